@@ -1,0 +1,24 @@
+// The plug-in's working records live in slots of the host's context. The host frees what is left in them when
+// the request ends, so they come from calloc and have no destructor.
+#pragma once
+
+#include <cstdlib>
+#include <type_traits>
+
+namespace ifip {
+
+inline void release_record(void*& slot) {
+    std::free(slot);
+    slot = nullptr;
+}
+
+// Puts a zeroed record in place of the slot's old one. Null when memory has run out.
+template <typename Record>
+Record* renew_record(void*& slot) {
+    static_assert(std::is_trivial_v<Record>);
+    release_record(slot);
+    slot = std::calloc(1, sizeof(Record));
+    return static_cast<Record*>(slot);
+}
+
+}  // namespace ifip

@@ -1,0 +1,110 @@
+#include "to_native/ipv4_primary.h"
+
+#include <algorithm>
+
+#include "to_native/netmask.h"
+#include "to_native/vrrp_interface.h"
+
+namespace ifip::to_native {
+namespace {
+
+// An entry without a proper address counts for nothing here. It fails the request when its turn comes.
+std::optional<Ipv4Address> address_of(const Node& entry) {
+    return has_tag(entry, "address") ? parse_ipv4(child_value(entry, "ip")) : std::nullopt;
+}
+
+werrno load_current_addresses(Call& call, ifip_common_data& record) {
+    const Node& first_entry = children_of(call.node()).front();
+    if (call.request_kind() == YFW_MAP_REQ_EDIT_8 && !removes(first_entry)) record.skip_address_lookup = true;
+    if (record.skip_address_lookup) {
+        record.local_db = {};
+        record.no_current_address = true;
+        return 0;
+    }
+
+    const FullName name = call.full_name();
+    if (call.failure() != 0) return call.failure();
+    Ipv4Text primary{};
+    std::uint32_t prefix_length = 0;
+    const werrno result = get_interface_address(call.ctx(), name.data(), primary.data(), &prefix_length, ZQ_AF_INET);
+    return record.no_current_address ? 0 : result;
+}
+
+// Where several entries name one address, the last one holds.
+void mark_deletions(Call& call, ifip_common_data& record) {
+    for (const Node& entry : children_of(call.node())) {
+        const std::optional<Ipv4Address> address = address_of(entry);
+        if (!address) continue;
+        if (is_current_primary(call, record, *address)) {
+            record.current_primary().delete_mark = is_delete(entry);
+            if (removes(entry)) remove_vrrp_groups(call, kIpv4);
+        } else if (is_delete(entry)) {
+            set_delete_flag_for_ip_in_localdb(call.ctx(), &*address, ZQ_IPV4_BITS);
+        } else if (ifip_local_db_entry* secondary = record.find_secondary(*address)) {
+            secondary->delete_mark = false;
+        }
+    }
+}
+
+std::optional<Ipv4Address> first_added_address(std::span<const Node> entries) {
+    for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+        const std::optional<Ipv4Address> address = is_delete(*entry) ? std::nullopt : address_of(*entry);
+        const auto deletes_it = [&](const Node& later) { return is_delete(later) && address_of(later) == address; };
+        if (address && std::none_of(entry, entries.end(), deletes_it)) return address;
+    }
+    return std::nullopt;
+}
+
+void promote(Call& call, const ifip_local_db_entry& secondary) {
+    if (secondary.prefix_length > ZQ_IPV4_BITS) call.note(refuse_prefix_length(call));
+    call.write_as(WIDL_YFW_EDIT_OPER_DELETE, kSecondary, {}, Starts::entry);
+    call.write_as(WIDL_YFW_EDIT_OPER_DELETE, kSecondary / "address", zq_inet_ntoa(secondary.address));
+    call.write(kPrimary);
+    call.write(kPrimary / "address", zq_inet_ntoa(secondary.address));
+    call.write(kPrimary / "netmask", netmask_text(secondary.prefix_length));
+}
+
+void delete_primary(Call& call, Ipv4Address address) {
+    call.write_as(WIDL_YFW_EDIT_OPER_DELETE, kPrimary);
+    call.write_as(WIDL_YFW_EDIT_OPER_DELETE, kPrimary / "address", zq_inet_ntoa(address));
+}
+
+std::optional<Ipv4Address> find_successor(Call& call, ifip_common_data& record) {
+    const std::uint32_t index = get_secondary_addr_index_to_promote(call.ctx());
+    const bool primary_is_deleted = record.current_primary().delete_mark;
+    if (primary_is_deleted) YMAP_TRACE(call, "CHOSEN secondary index is %d", static_cast<int>(index));
+
+    if (index != kNoSecondary) {
+        const ifip_local_db_entry& secondary = record.local_db[1 + index];
+        promote(call, secondary);
+        return secondary.address;
+    }
+    if (primary_is_deleted) delete_primary(call, record.current_primary().address);
+    return first_added_address(children_of(call.node()));
+}
+
+}  // namespace
+
+werrno choose_primary(Call& call, ifip_common_data& record) {
+    if (children_of(call.node()).empty()) return 0;
+    if (const werrno failure = load_current_addresses(call, record)) return failure;
+    mark_deletions(call, record);
+
+    const bool primary_survives = !record.no_current_address && !record.current_primary().delete_mark;
+    const std::optional<Ipv4Address> primary =
+        primary_survives ? record.current_primary().address : find_successor(call, record);
+    record.has_chosen_primary = primary.has_value();
+    record.chosen_primary = primary.value_or(0);
+    return call.failure();
+}
+
+bool is_current_primary(const Call& call, const ifip_common_data& record, Ipv4Address address) {
+    return !record.no_current_address && is_primary(call.ctx(), &address, ZQ_IPV4_BITS);
+}
+
+werrno refuse_prefix_length(const Call& call) {
+    YMAP_ERROR(call, "Invalid prefix-length");
+    return IFIP_RC_BAD_PREFIX_LEN;
+}
+
+}  // namespace ifip::to_native

@@ -1,0 +1,89 @@
+// OpenConfig keeps VRRP groups below an address, and the native model below the interface. So the `vrrp` of any
+// address stands for the interface's groups of that family.
+#include "to_native/vrrp_interface.h"
+
+#include "live/address_table.h"
+
+namespace ifip::to_native {
+namespace {
+
+using native::kVrrpInterface;
+
+werrno fail_to_add(Call& call) { return call.fail_instead_with(YFW_MAP_ERR_NO_SUBTREE); }
+
+werrno add_interface_entry(Call& call, const Node* source, const char* failure_text) {
+    if (call.add_path(kVrrpInterface, {}, source, Starts::entry, YFW_MAP_PLACE_AS_GIVEN) == 0) return 0;
+    YMAP_ERROR(call, "%s", failure_text);
+    return fail_to_add(call);
+}
+
+werrno add_interface_name(Call& call, const FullName& name, Node** key = nullptr) {
+    const Path leaf = kVrrpInterface / "interface-name";
+    if (call.add_path(leaf, name.data(), nullptr, Starts::nothing, YFW_MAP_PLACE_AS_GIVEN, key) == 0) return 0;
+    YMAP_ERROR(call, "Interface name could not be added in low model.");
+    return fail_to_add(call);
+}
+
+// With the node's operation: a deleted subinterface takes its whole VRRP entry along.
+werrno map_interface_entry(Call& call, const FullName& name) {
+    const ListDeleteSuspended suspended(call);
+    if (const werrno failure = add_interface_entry(call, &call.node(), "Interface could not be added in low model.")) {
+        return failure;
+    }
+    return add_interface_name(call, name);
+}
+
+void forget_ipv4_groups(const Call& call) {
+    if (ifip_common_data* record = common_data(call.ctx())) record->removed_groups.fill(true);
+}
+
+werrno request_all_groups(Call& call, const Family& family, const FullName& name) {
+    call.add(family.virtual_routers);
+    if (!call.reads_state()) return 0;
+    call.add(family.running_routers);
+    call.write(family.running_router, {}, Starts::entry);
+    return call.add(family.running_router / "interface-name", name.data());
+}
+
+// The node is the `vrrp` container, or an ancestor that stands for its whole subtree.
+werrno map_vrrp(Call& call, const Family& family) {
+    // Only one address has the groups below it, and the rule of `addresses` has seen to that one.
+    if (call.edits_by_delete() && has_tag(call.node(), "address")) return YFW_MAP_SKIP_ENTRY;
+
+    const FullName name = call.full_name();
+    if (call.failure() != 0) return call.failure();
+    const bool removes_family = call.is_delete() && !has_tag(call.node(), "subinterface");
+    if (const werrno failure = removes_family ? remove_vrrp_groups(call, family) : map_interface_entry(call, name)) {
+        return failure;
+    }
+    if (call.trace_children()) return call.add(family.virtual_routers);
+    return call.is_read() ? request_all_groups(call, family, name) : 0;
+}
+
+}  // namespace
+
+werrno remove_vrrp_groups(Call& call, const Family& family) {
+    const FullName name = call.full_name();
+    if (call.failure() != 0) return call.failure();
+    if (family.number == ZQ_AF_INET) forget_ipv4_groups(call);
+
+    const ListDeleteSuspended suspended(call);
+    if (const werrno failure = add_interface_entry(call, nullptr, "Interface could not be added in low mode. ")) {
+        return failure;
+    }
+    const widl_yfw_edit_oper operation =
+        call.is_delete() ? yfw_datatree_get_edit_oper(&call.node()) : WIDL_YFW_EDIT_OPER_REMOVE;
+    if (call.write_as(operation, kVrrpInterface / family.tag) != 0) {
+        YMAP_ERROR(call, "Interface/%s could not be added in low model.", family.tag);
+        return fail_to_add(call);
+    }
+    Node* key = nullptr;
+    if (const werrno failure = add_interface_name(call, name, &key)) return failure;
+    yfw_datatree_set_edit_oper(key, WIDL_YFW_EDIT_OPER_NONE);
+    return 0;
+}
+
+YMAP_CONTAINER_RULE(ymap_oz_ocifip_openconfigifip_cont_lvla_ipv4_address_vrrp) { return map_vrrp(call, kIpv4); }
+YMAP_CONTAINER_RULE(ymap_oz_ocifip_openconfigifip_cont_lvla_ipv6_address_vrrp) { return map_vrrp(call, kIpv6); }
+
+}  // namespace ifip::to_native

@@ -1,0 +1,190 @@
+// An IPv4 group and its virtual addresses. The values arrive one call at a time, and are written together after
+// the last of them.
+#include <algorithm>
+
+#include "core/record.h"
+#include "live/address_table.h"
+#include "live/virtual_router.h"
+#include "to_native/templates.h"
+#include "to_native/vrrp_selection.h"
+
+namespace ifip::to_native {
+namespace {
+
+constexpr Path kPrimaryAddress = kIpv4.virtual_router / "primary-ipv4-address";
+constexpr Path kSecondaryAddresses = kIpv4.virtual_router / "secondary-ipv4-addresses";
+constexpr Path kSecondaryEntry = kSecondaryAddresses / "secondary-ipv4-address";
+constexpr Path kSecondaryKey = kSecondaryEntry / "ip-address";
+constexpr const char* kIdTag = "virtual-router-id";
+
+struct vrrp_db_info {
+    VirtualAddresses current;
+    RequestedAddresses requested;
+    std::size_t virtual_address_count;
+    std::size_t processed_count;
+};
+
+vrrp_db_info* group_record(const Call& call) { return static_cast<vrrp_db_info*>(call.ctx()->vrrp_db_ptr); }
+
+std::optional<std::uint32_t> parse_group_id(Text text) {
+    const auto id = parse_number(text);
+    return id && *id != 0 && *id <= kHighestGroupId ? id : std::nullopt;
+}
+
+// SysDB goes on showing a group that this request has removed.
+void remember_removal(const Call& call, Text id_text) {
+    ifip_common_data* const data = common_data(call.ctx());
+    const auto id = parse_group_id(id_text);
+    if (data != nullptr && id) data->removed_groups[*id] = true;
+}
+
+werrno load_current_addresses(Call& call, Text id_text, vrrp_db_info& record) {
+    const FullName name = call.full_name();
+    if (call.failure() != 0) return call.failure();
+    const auto id = parse_group_id(id_text);
+    if (!id) {
+        YMAP_ERROR(call, "Virtual router id is not valid :%s\n", id_text.or_empty());
+        return YFW_MAP_ERR_NO_SUBTREE;
+    }
+    const ifip_common_data* const data = common_data(call.ctx());
+    if (data != nullptr && data->removed_groups[*id]) return 0;
+    return live::vrrp_get_info_from_sysdb(call.ctx(), name, *id, record.current);
+}
+
+werrno prepare_group(Call& call, vrrp_db_info& record) {
+    const auto is_value = [](const Node& child) { return has_tag(child, "virtual-address"); };
+    record.virtual_address_count = static_cast<std::size_t>(std::ranges::count_if(children_of(call.node()), is_value));
+    if (record.virtual_address_count > kMostVirtualAddresses) {
+        return call.refuse_value("A VRRP group takes at most 255 virtual addresses in one request.");
+    }
+    if (const Node* id = find_child(call.node(), kIdTag)) return load_current_addresses(call, value_of(*id), record);
+    if (record.virtual_address_count == 0) return 0;
+    return load_current_addresses(call, call.leaf_of_current(kIpv4.vrrp_group, kIdTag), record);
+}
+
+void write_secondary(Call& call, widl_yfw_edit_oper operation, Ipv4Address address) {
+    call.write_as(operation, kSecondaryEntry, {}, Starts::entry);
+    call.add(kSecondaryKey, zq_inet_ntoa(address));
+}
+
+void add_delete_sec_ip_list(Call& call, const AddressSet& addresses, widl_yfw_edit_oper operation) {
+    for (const Ipv4Address address : addresses) write_secondary(call, operation, address);
+}
+
+void write_new_addresses(Call& call, const Selection& selection) {
+    const BorrowedOperation merge(call.node(), WIDL_YFW_EDIT_OPER_MERGE);
+    call.write(kPrimaryAddress, zq_inet_ntoa(selection.primary), Starts::entry);
+    for (const Ipv4Address address : selection.new_secondaries) {
+        call.write(kSecondaryEntry, {}, Starts::entry);
+        call.write(kSecondaryKey, zq_inet_ntoa(address), Starts::entry);
+    }
+}
+
+void write_selection(Call& call, const Selection& selection) {
+    using enum Selection::Primary;
+    if (selection.change == is_promoted) {
+        write_secondary(call, WIDL_YFW_EDIT_OPER_DELETE, selection.primary);
+        call.write_as(WIDL_YFW_EDIT_OPER_MERGE, kPrimaryAddress, zq_inet_ntoa(selection.primary));
+    } else if (selection.change == goes) {
+        call.write_as(WIDL_YFW_EDIT_OPER_DELETE, kPrimaryAddress, zq_inet_ntoa(selection.primary), Starts::entry);
+    }
+    if (selection.change == is_added) {
+        write_new_addresses(call, selection);
+    } else {
+        add_delete_sec_ip_list(call, selection.new_secondaries, WIDL_YFW_EDIT_OPER_MERGE);
+    }
+    add_delete_sec_ip_list(call, selection.deleted_secondaries, WIDL_YFW_EDIT_OPER_DELETE);
+}
+
+// A replace on the last value replaces the whole set.
+void process_ip_list_based_on_vip_status(Call& call, vrrp_db_info& record) {
+    if (is_replace(call.node())) {
+        if (!record.current.secondaries.empty()) call.write(kSecondaryAddresses);
+        record.current = {};
+    }
+    write_selection(call, select_virtual_addresses(record.current, record.requested));
+}
+
+// The record stays: after the removing pass of a replace, the merging pass needs it.
+werrno delete_all_addresses(Call& call, vrrp_db_info& record) {
+    call.write(kPrimaryAddress);
+    // No lookup comes before a whole-subtree delete, but its remove may name what is not there.
+    if (call.in_whole_subtree() || !record.current.secondaries.empty()) call.write(kSecondaryAddresses);
+    record.current = {};
+    record.requested = {};
+    if (!call.in_whole_subtree()) ++record.processed_count;
+    return call.failure();
+}
+
+werrno collect_address(Call& call, vrrp_db_info& record) {
+    const std::optional<Ipv4Address> address = parse_ipv4(call.value());
+    if (!address) {
+        YMAP_ERROR(call, "VRRP virtual ip : %s is not valid.\n", call.value().or_empty());
+        return call.refuse_node(yfw_datatree_get_tag(&call.node()), YFW_MAP_ERR_UNSUPPORTED_NODE);
+    }
+    if (call.is_delete()) {
+        record.requested.remove(*address);
+    } else {
+        record.requested.add(*address);
+    }
+    if (++record.processed_count != record.virtual_address_count) return 0;
+
+    process_ip_list_based_on_vip_status(call, record);
+    release_record(call.ctx()->vrrp_db_ptr);
+    YMAP_TRACE(call, "Memory free done for VRRP\n");
+    return call.failure();
+}
+
+}  // namespace
+
+YMAP_RULE(ymap_oz_ocifip_openconfigifip_list_lvla_ipv4_vrrp_vrrpgroup) {
+    call.start_entry(kIpv4.virtual_router);
+    if (call.is_read()) return 0;
+    if (call.is_delete()) remember_removal(call, child_value(call.node(), kIdTag));
+
+    // Without a record the rules that need one fail; the group's other leaves can do without.
+    if (renew_record<vrrp_db_info>(call.ctx()->vrrp_db_ptr) == nullptr) {
+        YMAP_ERROR(call, "Memory allocation failed for VRRP.");
+    } else {
+        YMAP_TRACE(call, "Memory alloc done for VRRP.\n");
+    }
+    return 0;
+}
+
+YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_vrrpgroup_virtualrouterid) {
+    return key_leaf(call, kIpv4.virtual_router / "vr-id");
+}
+
+YMAP_CONTAINER_RULE(ymap_oz_ocifip_openconfigifip_cont_lvla_ipv4_vrrpgroup_config) {
+    if (call.is_read()) return 0;
+    vrrp_db_info* const record = group_record(call);
+    if (record == nullptr) {
+        YMAP_ERROR(call, "VRRP db found NULL which is unexpected\n");
+        return YFW_MAP_ERR_NO_SUBTREE;
+    }
+    if (const werrno failure = call.check_children(call.node())) return failure;
+    if (call.is_delete() && !call.in_whole_subtree())
+        remember_removal(call, call.leaf_of_current(kIpv4.vrrp_group, kIdTag));
+    return prepare_group(call, *record);
+}
+
+YMAP_RULE(ymap_oz_ocifip_openconfigifip_man_leaf_lvla_ipv4_config_virtualaddress) {
+    if (call.is_read()) {
+        call.add_path(kSecondaryKey, call.value(), nullptr, Starts::entry, YFW_MAP_PLACE_IN_INTERFACE);
+        return call.add(kPrimaryAddress, call.value());
+    }
+    vrrp_db_info* const record = group_record(call);
+    if (record == nullptr) {
+        YMAP_ERROR(call, "VRRP db found NULL which is unexpected while edit/delete config.\n");
+        return YFW_MAP_ERR_NO_SUBTREE;
+    }
+    return call.is_delete() && !call.value() ? delete_all_addresses(call, *record) : collect_address(call, *record);
+}
+
+YMAP_RULE(ymap_oz_ocifip_openconfigifip_man_leaf_lvla_ipv4_state_virtualaddress) {
+    if (!call.is_read()) return 0;
+    call.add(kPrimaryAddress);
+    return call.add(kSecondaryKey);
+}
+
+}  // namespace ifip::to_native

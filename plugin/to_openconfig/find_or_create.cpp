@@ -1,0 +1,101 @@
+#include "to_openconfig/find_or_create.h"
+
+namespace ifip::to_openconfig {
+namespace {
+
+using openconfig::kInterface;
+using openconfig::kSubinterface;
+
+struct Located {
+    Node* node;
+    bool is_new;
+};
+
+Located find_or_add_subinterface(Call& call, Text interface_name, const KeyFlags& flags) {
+    const SplitName name(interface_name.or_empty());
+    Node* const interface = find_interface(call, name);
+    if (interface == nullptr) {
+        return {
+            add_subinterface(call, add_interface(call, name, flags.name), name.index(), flags.index_of_new_interface),
+            true};
+    }
+    if (Node* const found = find_subinterface(call, interface, name.index())) return {found, false};
+    return {add_subinterface(call, interface, name.index(), flags.index), true};
+}
+
+void add_entry(Call& call, Node* subinterface, const EntryForm& form, Text key) {
+    const TrimPath trim(call, kSubinterface);
+    const char* const name_space = form.list.name_space();
+    call.add_at({subinterface, YFW_MAP_PLACE_TRIMMED, Starts::entry, &call.anchor()}, form.list.get(), name_space);
+    if (form.only_decorates) {
+        call.add_at({subinterface, YFW_MAP_PLACE_TRIMMED, Starts::nothing}, (form.list / "ip").get(), name_space, key);
+    }
+}
+
+}  // namespace
+
+Node* find_interface(Call& call, const SplitName& name) {
+    if (name.interface() == nullptr) call.note(IFIP_ERR_NO_MEMORY);
+    return call.find(call.out(), kInterface.get(), "name", name.interface(), kInterface.name_space());
+}
+
+Node* find_subinterface(Call& call, Node* interface, const char* index) {
+    return call.find(interface, kSubinterface.below(kInterface), "index", index);
+}
+
+Node* add_interface(Call& call, const SplitName& name, Starts name_flag) {
+    constexpr Path kName = kInterface / "name";
+    Node* interface = nullptr;
+    call.add_at({call.out(), YFW_MAP_PLACE_NEW_CHAIN, Starts::entry, &interface}, kInterface.get(), kName.name_space());
+    call.add_at({call.out(), YFW_MAP_PLACE_AS_GIVEN, name_flag}, kName.get(), kName.name_space(), name.interface());
+    return call.failure() == 0 ? interface : nullptr;
+}
+
+Node* add_subinterface(Call& call, Node* interface, const char* index, Starts index_flag) {
+    constexpr Path kIndex = kSubinterface / "index";
+    const TrimPath trim(call, kInterface);
+    Node* subinterface = nullptr;
+    call.add_at({interface, YFW_MAP_PLACE_TRIMMED, Starts::entry, &subinterface}, kSubinterface.get(),
+                kIndex.name_space());
+    call.add_at({interface, YFW_MAP_PLACE_TRIMMED, index_flag}, kIndex.get(), kIndex.name_space(), index);
+    return call.failure() == 0 ? subinterface : nullptr;
+}
+
+werrno anchor_at_subinterface(Call& call) {
+    const Text name = call.request_ctx().current_ifname;
+    if (ifip_ifname_has_dot(name)) return 0;
+    if (Node* const subinterface = find_or_add_subinterface(call, name, {}).node) call.anchor() = subinterface;
+    return call.failure();
+}
+
+werrno ymap_zo_find_or_create_oc_entry(Call& call, Text interface_name, const EntryForm& form, Text key) {
+    if (key.is_blank()) return call.skip_entry();
+
+    const Located subinterface = find_or_add_subinterface(call, interface_name, form.flags);
+    Node* const found = subinterface.is_new ? nullptr
+                                            : call.find(subinterface.node, form.list.below(kSubinterface), "ip", key,
+                                                        form.list.name_space());
+    if (found != nullptr) {
+        call.anchor() = found;
+    } else if (form.only_decorates && !subinterface.is_new) {
+        return call.skip_entry();
+    } else {
+        add_entry(call, subinterface.node, form, key);
+    }
+    if (call.failure() == 0 && form.keeps_trim_path) yfw_map_copy_trim_path_list_ctx(call.ctx(), form.list.get());
+    return call.failure();
+}
+
+// Anchors at the subinterface of the current interface, making it if need be. It never makes the interface.
+YMAP_RULE(ymap_zo_ocifip_vexorrukzqifmgrcfg_subinterface_index) {
+    const SplitName name(call.request_ctx().current_ifname);
+    Node* const interface = find_interface(call, name);
+    if (interface == nullptr) return YFW_MAP_ERR_NOT_FOUND;
+
+    Node* subinterface = find_subinterface(call, interface, name.index());
+    if (subinterface == nullptr) subinterface = add_subinterface(call, interface, name.index());
+    if (subinterface != nullptr) call.anchor() = subinterface;
+    return call.failure();
+}
+
+}  // namespace ifip::to_openconfig

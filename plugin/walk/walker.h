@@ -1,0 +1,70 @@
+// What the walkers of both directions share.
+#pragma once
+
+#include "core/frame.h"
+#include "walk/schema.h"
+
+namespace ifip::walk {
+
+// One visit of one input node.
+class Walker : public Frame {
+  public:
+    Walker(const Schema& schema, yfw_map_ctx ctx, const Node* node, Node* out)
+        : Walker(schema, schema.walker_name, ctx, node, out) {}
+    Walker(const Schema& schema, const char* name, yfw_map_ctx ctx, const Node* node, Node* out)
+        : Frame(ctx, name, node, out), schema_(schema) {
+        require_request_ctx();
+    }
+
+    const Schema& schema() const { return schema_; }
+    bool is_own(const Node& child) const { return is_in_namespace(child, schema_.module->name_space); }
+
+    // The tag alone decides, whatever the child's namespace.
+    const Schema* schema_of(const Node& child) const {
+        for (const Schema& candidate : schema_.children()) {
+            if (has_tag(child, candidate.tag) && (!candidate.is_state || reads_state())) return &candidate;
+        }
+        return nullptr;
+    }
+
+    // Visits the children in the order of the input, up to the first that fails.
+    template <typename Visit>
+    werrno for_each_child(std::span<Node> children, Visit visit) const {
+        for (Node& child : children) {
+            if (yfw_datatree_get_tag(&child) == nullptr) return report_missing_tag();
+            if (const werrno result = visit(child)) return result;
+        }
+        return 0;
+    }
+
+    // How an augment entry begins.
+    werrno check_entry_node() const {
+        if (const werrno failure = check_children(node())) return failure;
+        const char* const tag = yfw_datatree_get_tag(&node());
+        if (tag == nullptr) return report_missing_tag();
+        YMAP_TRACE(*this, "Processing tag '%s'", tag);
+        return 0;
+    }
+
+    void report_missing_keys() const { YMAP_ERROR(*this, "No keys specified with a list node."); }
+
+  private:
+    const Schema& schema_;
+};
+
+// Keeps a node on the framework's path of nodes being walked.
+class OnHierarchy {
+  public:
+    OnHierarchy(yfw_map_ctx ctx, const Node& node, std::uint32_t kind) : ctx_(ctx), node_(node) {
+        yfw_map_add_to_node_hierarchy(ctx_, &node_, kind);
+    }
+    OnHierarchy(const OnHierarchy&) = delete;
+    OnHierarchy& operator=(const OnHierarchy&) = delete;
+    ~OnHierarchy() { yfw_map_remove_from_node_hierarchy(ctx_, &node_); }
+
+  private:
+    yfw_map_ctx ctx_;
+    const Node& node_;
+};
+
+}  // namespace ifip::walk

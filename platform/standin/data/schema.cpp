@@ -1,0 +1,108 @@
+#include "standin/data/schema.h"
+
+#include <arpa/inet.h>
+
+#include <algorithm>
+
+#include "platform/namespaces.h"
+
+namespace standin {
+namespace {
+
+constexpr auto kOpenConfigLists = std::to_array<List>({
+    {"interfaces", "interface", {"name"}},
+    {"subinterfaces", "subinterface", {"index"}},
+    {"addresses", "address", {"ip"}},
+    {"neighbors", "neighbor", {"ip"}},
+    {"vrrp", "vrrp-group", {"virtual-router-id"}},
+});
+
+// Those that edits and request paths reach.
+constexpr auto kNativeLists = std::to_array<List>({
+    {"interface-configurations", "interface-configuration", {"interface-name"}},
+    {"secondaries", "secondary", {"address"}},
+    {"regular-addresses", "regular-address", {"address"}},
+    {"arpgmp", "vrf", {"vrf-name"}, true},
+    {"entries", "entry", {"address"}},
+    {"neighbors", "neighbor", {"neighbor-address", "interface-name"}},
+    {"interfaces", "interface", {"interface-name"}, true},
+    {"virtual-routers", "virtual-router", {"vr-id"}},
+    {"secondary-ipv4-addresses", "secondary-ipv4-address", {"ip-address"}},
+    {"global-ipv6-addresses", "global-ipv6-address", {"ip-address"}},
+    {"tracks", "track", {"interface-name"}},
+    {"nodes", "node", {"node-name"}},
+    {"neighbor-interfaces", "neighbor-interface", {"interface-name"}},
+    {"host-addresses", "host-address", {"host-address"}},
+});
+
+bool is_envelope(const Node& node) { return node.host.parent == nullptr && tag_of(node) != "interfaces"; }
+
+std::string predicates_of(const Node& node) {
+    const Side side = namespace_of(node).starts_with(YFW_NS_NATIVE("")) ? Side::native : Side::openconfig;
+    const List* const list = list_of(side, node);
+    if (list == nullptr || !has_keys(*list, node)) return {};
+    std::string predicates;
+    for (const std::string_view key : list->keys()) {
+        predicates.append("[").append(key).append("='").append(child_value(&node, key)).append("']");
+    }
+    return predicates;
+}
+
+}  // namespace
+
+const List* find_list(Side side, const Node& parent, std::string_view tag) {
+    for (const List& list :
+         side == Side::native ? std::span<const List>(kNativeLists) : std::span<const List>(kOpenConfigLists)) {
+        if (list.tag == tag && list.parent == tag_of(parent)) return &list;
+    }
+    return nullptr;
+}
+
+const List* list_of(Side side, const Node& node) {
+    return node.host.parent != nullptr ? find_list(side, *node.host.parent, tag_of(node)) : nullptr;
+}
+
+bool is_openconfig_leaf_list(std::string_view tag) { return tag == "virtual-address" || tag == "track-interface"; }
+
+bool is_native_empty_leaf(std::string_view tag) {
+    return tag == "enable" || tag == "forced" || tag == "accept-mode-disable" || tag == "auto-config-slaac";
+}
+
+std::string comparable(std::string_view key) {
+    std::string text(key);
+    in6_addr address{};
+    if (key.find(':') == std::string_view::npos || inet_pton(AF_INET6, text.c_str(), &address) != 1) return text;
+    return {std::begin(address.s6_addr), std::end(address.s6_addr)};
+}
+
+std::string comparable_keys(const List& list, const Node& entry) {
+    std::string keys = comparable(child_value(&entry, list.keys().front()));
+    for (const std::string_view key : list.keys().subspan(1)) keys.append(1, '\0').append(child_value(&entry, key));
+    return keys;
+}
+
+bool has_keys(const List& list, const Node& entry) {
+    return std::ranges::all_of(list.keys(), [&](std::string_view key) {
+        const Node* const leaf = find_child(&entry, key);
+        return leaf != nullptr && leaf->value != nullptr;
+    });
+}
+
+bool is_key(const List& list, const Node& child) { return std::ranges::count(list.keys(), tag_of(child)) != 0; }
+
+void put_keys_first(const List& list, Node& entry) {
+    for (auto key = list.keys().rbegin(); key != list.keys().rend(); ++key) {
+        if (Node* const leaf = find_child(&entry, *key)) {
+            unlink(*leaf);
+            link_first(entry, *leaf);
+        }
+    }
+}
+
+std::string path_of(const Node& node) {
+    if (is_envelope(node)) return {};
+    const std::string above = node.host.parent != nullptr ? path_of(*node.host.parent) : std::string();
+    return above + "/" + std::string(tag_of(node)) + predicates_of(node);
+}
+
+}  // namespace standin

@@ -1,0 +1,44 @@
+// The little that the host knows of the models: which nodes are lists, and what their keys are.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "standin/data/node.h"
+
+namespace standin {
+
+enum class Side { openconfig, native };
+
+struct List {
+    std::string_view parent;
+    std::string_view tag;
+    std::array<std::string_view, 2> key_names;
+    // An entry says nothing by itself, and goes with the last thing in it.
+    bool only_holds = false;
+
+    std::span<const std::string_view> keys() const { return {key_names.data(), key_names[1].empty() ? 1U : 2U}; }
+};
+
+// Null unless a child with that tag is a list entry.
+const List* find_list(Side side, const Node& parent, std::string_view tag);
+const List* list_of(Side side, const Node& node);
+
+bool is_openconfig_leaf_list(std::string_view tag);
+// Native leaves that have no value, and so look like empty containers.
+bool is_native_empty_leaf(std::string_view tag);
+
+// Two spellings of one IPv6 address are the same key.
+std::string comparable(std::string_view key);
+std::string comparable_keys(const List& list, const Node& entry);
+
+bool has_keys(const List& list, const Node& entry);
+bool is_key(const List& list, const Node& child);
+void put_keys_first(const List& list, Node& entry);
+
+// The node's path below the document's envelope, with the keys of its entries.
+std::string path_of(const Node& node);
+
+}  // namespace standin

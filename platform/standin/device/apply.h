@@ -1,0 +1,11 @@
+#pragma once
+
+#include "standin/data/tree.h"
+
+namespace standin {
+
+// Applies a native edit to a device's document. Entries apply in order, deleting what is absent succeeds, and a
+// container that the edit leaves empty goes.
+void apply_edit(Tree& document, const Node& edit);
+
+}  // namespace standin

@@ -1,0 +1,113 @@
+#include "standin/device/sysdb_contents.h"
+
+#include <arpa/inet.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/ip_address.h"
+#include "standin/bags/bags.h"
+
+namespace standin {
+namespace {
+
+void put(SysdbDirectory& directory, std::string name, std::vector<std::uint8_t> data) {
+    directory.positions.emplace(name, directory.items.size());
+    directory.items.push_back({std::move(name), std::move(data)});
+}
+
+std::string hex(std::uint32_t number) { return (std::ostringstream() << std::hex << number).str(); }
+
+std::uint64_t number_in(const Node& entry, std::string_view leaf) {
+    constexpr int kDecimal = 10;
+    return std::strtoull(std::string(child_value(&entry, leaf)).c_str(), nullptr, kDecimal);
+}
+
+// 0.0.0.0 when the leaf holds no address.
+std::uint32_t address_in(const Node& entry, std::string_view leaf) {
+    std::uint32_t address = 0;
+    return zq_inet_aton(std::string(child_value(&entry, leaf)).c_str(), &address) ? address : 0;
+}
+
+// A text that is no address stays as it is, for the plug-in to find.
+std::string ipv6_item_name(const std::string& text) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    in6_addr address{};
+    if (inet_pton(AF_INET6, text.c_str(), &address) != 1) return text;
+    std::string name;
+    for (const std::uint8_t byte : address.s6_addr)
+        name += {kDigits[byte / kDigits.size()], kDigits[byte % kDigits.size()]};
+    return name;
+}
+
+SysdbDirectories static_arp_entries(const Device& device, const bag_descriptor& bag) {
+    SysdbDirectories directories;
+    for (const Node& entry : device.static_arp_entries()) {
+        put(directories["vrf/default/config/"], std::string(child_value(&entry, "address")),
+            encode_bag(bag, {{"IPAddress", address_in(entry, "address")},
+                             {"InterfaceName", internal_name(child_value(&entry, "interface"))}}));
+    }
+    return directories;
+}
+
+SysdbDirectories static_ipv6_neighbors(const Device& device) {
+    const std::string base = hex(kLocalNode) + "/neighbour-entry/";
+    SysdbDirectories directories;
+    for (const Node& entry : device.static_ipv6_neighbors()) {
+        put(directories[base + internal_name(child_value(&entry, "interface-name")) + "/"],
+            ipv6_item_name(std::string(child_value(&entry, "neighbor-address"))), {});
+    }
+    return directories;
+}
+
+BagFields router_fields(const Node& router, std::uint32_t handle) {
+    std::vector<std::uint32_t> secondaries;
+    for (const Node& entry : Children(find_child(&router, "secondary-ipv4-addresses"))) {
+        secondaries.push_back(address_in(entry, "ip-address"));
+    }
+    return {{"Interface", handle},
+            {"VirtualRouterID", number_in(router, "vr-id")},
+            {"PrimaryVirtualIP", address_in(router, "primary-ipv4-address")},
+            {"IPv4ConfiguredDownAddressList", secondaries}};
+}
+
+SysdbDirectories virtual_routers(const Device& device, const bag_descriptor& bag) {
+    SysdbDirectories directories;
+    for (Node& interface : device.vrrp_interfaces()) {
+        const std::string name = internal_name(child_value(&interface, "interface-name"));
+        for (const Node& router : Children(descend(&interface, "ipv4/version3/virtual-routers"))) {
+            put(directories["ipv4/vrouter/"], name + "," + std::to_string(number_in(router, "vr-id")),
+                encode_bag(bag, router_fields(router, device.handle_of(name).value_or(0))));
+        }
+    }
+    return directories;
+}
+
+SysdbDirectories interface_details(const Device& device, const bag_descriptor& bag) {
+    const std::string vrf = "/0x" + hex(kDefaultVrf) + "/1/";
+    SysdbDirectories directories;
+    for (Node& node : Children(device.find("Vexor-RUK-ZQ-ipv4-io-oper", "ipv4-network/nodes"))) {
+        const Node* const default_vrf = find_entry(descend(&node, "interface-data/vrfs"), "vrf-name", "default");
+        for (const Node& detail : Children(find_child(default_vrf, "details"))) {
+            put(directories["if/" + internal_name(child_value(&detail, "interface-name")) + vrf], "ifdetail",
+                encode_bag(bag, {{"PrimaryAddress", address_in(detail, "primary-address")},
+                                 {"PrefixLength", number_in(detail, "prefix-length")}}));
+        }
+    }
+    return directories;
+}
+
+}  // namespace
+
+SysdbDirectories derive_sysdb(std::string_view bind_path, const Device& device, const Plugin& plugin) {
+    const auto bag = [&](const char* name) -> const bag_descriptor& {
+        return *plugin.symbol<const bag_descriptor>(name);
+    };
+    if (bind_path == "/oper/ipv4-arp-gmp/gl/") return static_arp_entries(device, bag("arp_gmp_config_entry_bag"));
+    if (bind_path == "/ipc/gl/ipv6-nd/node/") return static_ipv6_neighbors(device);
+    if (bind_path == "/oper/ip-vrrp/gl/") return virtual_routers(device, bag("vrrp_vrouter_info_bag"));
+    if (bind_path == "/oper/ipv4-io/") return interface_details(device, bag("ipv4_if_detail_bag"));
+    return {};
+}
+
+}  // namespace standin

@@ -1,0 +1,33 @@
+// What SysDB holds for a device: items that are really encoded, below the paths that the plug-in binds.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "standin/device/device.h"
+#include "standin/plugin.h"
+
+namespace standin {
+
+inline constexpr std::uint32_t kLocalNode = 0x821;
+inline constexpr std::uint32_t kDefaultVrf = 0x60000000;
+
+struct SysdbItem {
+    std::string name;
+    std::vector<std::uint8_t> data;
+};
+
+struct SysdbDirectory {
+    std::vector<SysdbItem> items;
+    std::unordered_map<std::string, std::size_t> positions;
+};
+
+// By their path below the bind path, with its closing '/'.
+using SysdbDirectories = std::unordered_map<std::string, SysdbDirectory>;
+
+// The plug-in supplies the descriptors, as each record's owner does on a router.
+SysdbDirectories derive_sysdb(std::string_view bind_path, const Device& device, const Plugin& plugin);
+
+}  // namespace standin

@@ -1,0 +1,110 @@
+#include "standin/framework/request_check.h"
+
+#include <charconv>
+#include <string>
+#include <unordered_set>
+
+#include "platform/namespaces.h"
+#include "standin/device/device.h"
+
+namespace standin {
+namespace {
+
+std::string element(const Node& node) { return "<" + std::string(tag_of(node)) + ">"; }
+
+Node* open_envelope(Tree& document, std::string_view envelope) {
+    Node* top = &document.root();
+    if (tag_of(*top) == envelope) {
+        if (yfw_datatree_has_edit_oper(top)) document.reject(*top, element(*top) + " takes no operation");
+        top = top->host.first_child;
+        if (top == nullptr) return nullptr;
+        if (top->host.next != nullptr) document.reject(*top->host.next, "only one <interfaces> belongs here");
+    }
+    if (tag_of(*top) != "interfaces" || namespace_of(*top) != YFW_NS_OPENCONFIG_INTERFACES) {
+        document.reject(*top, "expected <interfaces xmlns=\"" YFW_NS_OPENCONFIG_INTERFACES "\">");
+    }
+    return top;
+}
+
+class EditCheck {
+  public:
+    explicit EditCheck(Tree& request) : request_(request) {}
+
+    void check_interfaces(const Node& interfaces) {
+        for (const Node& interface : Children(interfaces)) {
+            const std::string name(value_of(key_of(interface, "interface", "name")));
+            if (name.find('.') != std::string::npos) {
+                request_.reject(interface, "an interface's name has no '.'; a subinterface is named by its <index>");
+            }
+            for (const Node& child : Children(interface)) {
+                if (tag_of(child) == "subinterfaces") check_subinterfaces(child, name);
+            }
+        }
+    }
+
+  private:
+    Node& key_of(const Node& entry, std::string_view list, const std::string& key) const {
+        if (tag_of(entry) != list) request_.reject(entry, "unknown element " + element(entry));
+        Node* const leaf = find_child(&entry, key);
+        if (leaf == nullptr || leaf->value == nullptr || leaf != find_last_child(&entry, key)) {
+            request_.reject(entry, element(entry) + " needs one <" + key + ">");
+        }
+        if (is_removed(*leaf)) request_.reject(*leaf, "a key cannot be deleted");
+        return *leaf;
+    }
+
+    // An index is a number, so 007 and 7 are one subinterface.
+    std::string canonical_index(Node& key) const {
+        std::string_view digits = value_of(key);
+        if (digits.starts_with('+')) digits.remove_prefix(1);
+        std::uint32_t index = 0;
+        const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+        if (error != std::errc{} || stop != digits.data() + digits.size())
+            request_.reject(key, "<index> must be a number");
+        request_.set_value(key, std::to_string(index));
+        return key.value;
+    }
+
+    void check_subinterfaces(const Node& subinterfaces, const std::string& interface) {
+        for (const Node& entry : Children(subinterfaces)) {
+            const std::string name =
+                Subinterface{interface, canonical_index(key_of(entry, "subinterface", "index"))}.full_name();
+            if (is_removed(entry)) continue;
+            for (const Node& child : Children(entry)) {
+                if (tag_of(child) == "ipv4" || tag_of(child) == "ipv6") check_family(child, name);
+            }
+        }
+    }
+
+    // The plug-in chooses a primary address from the device as it was, so it must get all changes at once.
+    void check_family(const Node& family, const std::string& name) {
+        if (!edited_.insert(name + " " + std::string(tag_of(family))).second) {
+            request_.reject(family, element(family) + " of " + name + " stands twice");
+        }
+        const Node* const addresses = find_last_child(&family, "addresses");
+        if (addresses != find_child(&family, "addresses")) request_.reject(*addresses, "<addresses> stands twice");
+    }
+
+    Tree& request_;
+    std::unordered_set<std::string> edited_;
+};
+
+void check_has_no_operation(const Tree& filter, const Node& node) {
+    if (yfw_datatree_has_edit_oper(&node)) filter.reject(node, "a filter takes no operation");
+    for (const Node& child : Children(node)) check_has_no_operation(filter, child);
+}
+
+}  // namespace
+
+Node* check_edit(Tree& request) {
+    Node* const interfaces = open_envelope(request, "config");
+    if (interfaces != nullptr) EditCheck(request).check_interfaces(*interfaces);
+    return interfaces;
+}
+
+Node* check_filter(Tree& filter) {
+    check_has_no_operation(filter, filter.root());
+    return open_envelope(filter, "filter");
+}
+
+}  // namespace standin

@@ -1,0 +1,48 @@
+// How tests see the calls that the plug-in makes, and make them fail.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+
+#include "platform/werrno.h"
+
+namespace standin {
+
+struct PlatformCall {
+    std::string_view name;
+    std::string_view detail;  // the arguments that matter, as text
+    bool can_fail;
+};
+
+// While one exists it sees every call first. A call that can fail does so with the code that it returns.
+class Interceptor {
+  public:
+    using Function = std::function<werrno(const PlatformCall&)>;
+
+    explicit Interceptor(Function function);
+    Interceptor(const Interceptor&) = delete;
+    Interceptor& operator=(const Interceptor&) = delete;
+    ~Interceptor();
+
+  private:
+    Function function_;
+    const Function* outer_;
+};
+
+// For the platform's own functions.
+bool is_probed();
+werrno intercept(std::string_view call, std::string_view detail = {});
+void observe(std::string_view call, std::string_view detail = {});
+
+// What the plug-in has taken and not given back.
+struct OpenResources {
+    std::size_t sysdb_bindings = 0;
+    std::size_t sysdb_lists = 0;
+    std::size_t connections = 0;
+    std::size_t address_lists = 0;
+};
+
+OpenResources& open_resources();
+
+}  // namespace standin

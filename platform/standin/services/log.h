@@ -1,0 +1,9 @@
+#pragma once
+
+#include <ostream>
+
+#include "platform/logging.h"
+
+struct yfw_log {
+    std::ostream* stream;
+};

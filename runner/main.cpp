@@ -1,0 +1,99 @@
+// ifip-map: plays the framework for one request. It holds no mapping logic.
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <system_error>
+
+#include "runner/arguments.h"
+#include "runner/staged_file.h"
+#include "standin/data/xml.h"
+#include "standin/device/apply.h"
+#include "standin/host.h"
+
+namespace runner {
+namespace {
+
+using standin::Side;
+using standin::Tree;
+
+enum ExitStatus { kDone = 0, kRefused = 1, kUnusable = 2 };
+
+std::string plugin_file(const Arguments& arguments) {
+    namespace fs = std::filesystem;
+    if (!arguments.plugin.empty()) return fs::absolute(arguments.plugin);
+    return fs::canonical("/proc/self/exe").parent_path() / PLUGIN_FROM_RUNNER;
+}
+
+std::unique_ptr<Tree> read_document(const std::string& file, Side side) {
+    if (file.empty()) return nullptr;
+    if (file == "-") return standin::read_xml(std::cin, "<stdin>", side);
+    std::ifstream input(file);
+    if (!input) throw std::system_error(errno, std::generic_category(), "cannot read " + file);
+    return standin::read_xml(input, file, side);
+}
+
+standin::Device read_device(const std::string& file) {
+    return file.empty() ? standin::Device() : standin::Device(read_document(file, Side::native));
+}
+
+void print(const Tree& document) {
+    standin::write_xml(std::cout, document.root());
+    if (!std::cout.flush()) throw std::system_error(errno, std::generic_category(), "cannot write to standard output");
+}
+
+// Whichever of the two writes fails, the file stays as it was.
+void print_and_save(const Tree& edit, Tree& device, const std::string& file) {
+    standin::apply_edit(device, edit.root());
+    StagedFile staged(file);
+    staged.write(device.root());
+    print(edit);
+    staged.commit();
+}
+
+yfw_map_request_kind request_kind(Command command) {
+    if (command == Command::edit) return YFW_MAP_REQ_EDIT;
+    return command == Command::get ? YFW_MAP_REQ_READ_ALL : YFW_MAP_REQ_READ_CONFIG;
+}
+
+void run(const Arguments& arguments) {
+    const standin::Plugin plugin(plugin_file(arguments));
+    const standin::Device device = read_device(arguments.device);
+    const std::unique_ptr<Tree> request = read_document(arguments.request, Side::openconfig);
+
+    std::ostringstream notes;  // held back, so that a refusal is the only line
+    const standin::RequestOptions options{.kind = request_kind(arguments.command),
+                                          .state_only = arguments.state_only,
+                                          .log = arguments.trace ? &std::cerr : nullptr,
+                                          .notes = &notes};
+    if (arguments.command != Command::edit) {
+        print(*(arguments.request_paths ? standin::map_request_paths : standin::map_read)(plugin, device, options,
+                                                                                          request.get()));
+    } else if (const auto edit = standin::map_edit(plugin, device, options, *request); arguments.save.empty()) {
+        print(*edit);
+    } else {
+        print_and_save(*edit, device.document(), arguments.save);
+    }
+    std::cerr << notes.str();
+}
+
+}  // namespace
+}  // namespace runner
+
+int main(int argc, char** argv) {
+    // A closed pipe or a size limit must be an error to report, and not the end of us with a file half staged.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        if (const auto arguments = runner::parse_arguments(argc, argv)) runner::run(*arguments);
+        return runner::kDone;
+    } catch (const standin::Refusal& refusal) {
+        std::cerr << "ifip-map: refused: " << refusal.what() << '\n';
+        return runner::kRefused;
+    } catch (const std::exception& error) {
+        std::cerr << "ifip-map: " << error.what() << '\n';
+        return runner::kUnusable;
+    }
+}

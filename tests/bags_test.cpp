@@ -1,0 +1,171 @@
+#include "standin/bags/bags.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "bags/records.h"
+#include "standin/plugin.h"
+#include "standin/probe.h"
+
+namespace {
+
+using Addresses = std::vector<std::uint32_t>;
+using Item = std::vector<std::uint8_t>;
+using Names = std::vector<std::string>;
+
+class Bags : public testing::Test {
+  protected:
+    void SetUp() override { standin::take_registered_bags(); }
+    void TearDown() override { EXPECT_EQ(standin::open_bag_records(), 0U); }
+
+    const bag_descriptor& bag(const std::string& name) {
+        return *plugin.symbol<const bag_descriptor>((name + "_bag").c_str());
+    }
+
+    werrno register_family(const std::string& family) {
+        return plugin.symbol<werrno()>(("bag_register_all_" + family + "_bags").c_str())();
+    }
+
+    const char* fetch(const std::string& table, const char* key) {
+        return plugin.symbol<const char*(const char*)>(("bag_fetch_" + table + "_2_7").c_str())(key);
+    }
+
+    standin::Plugin plugin{PLUGIN_PATH};
+};
+
+werrno decode(std::span<const std::uint8_t> item, void* record, const bag_descriptor& descriptor) {
+    return bag_decode(item.data(), static_cast<std::uint32_t>(item.size()), record, &descriptor);
+}
+
+Addresses addresses(const ifip::BagArray<ifip::BagIpv4Address>& array) {
+    return {array.data, array.data + array.count};
+}
+
+// The host refuses a descriptor whose sizes or offsets disagree with its format, so this checks every layout too.
+TEST_F(Bags, EveryFamilyRegistersItsDescriptors) {
+    const struct {
+        const char* name;
+        std::size_t bag_count;
+        std::uint32_t major_version, minor_version;
+    } families[] = {
+        {"arp_gmp_edm", 4, 0, 3}, {"vrrp", 5, 2, 7}, {"statsd", 9, 5, 4}, {"ipv4_ma_oper_interface", 6, 4, 2},
+        {"ipv6_nd", 18, 2, 8},
+    };
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.name);
+        ASSERT_EQ(register_family(family.name), 0U);
+        const Names names = standin::take_registered_bags();
+        EXPECT_EQ(names.size(), family.bag_count);
+        for (const std::string& name : names) {
+            EXPECT_EQ(plugin.symbol<const bag_descriptor*()>((name + "_bag_getfn").c_str())(), &bag(name));
+            EXPECT_EQ(bag(name).major_version, family.major_version);
+            EXPECT_EQ(bag(name).minor_version, family.minor_version);
+        }
+    }
+}
+
+TEST_F(Bags, AnOffsetThatDisagreesWithTheFormatIsRefused) {
+    const std::uint64_t offsets[] = {0, 4, 10, 16, 24};
+    const bag_layout_row layout{0, sizeof(ifip::arp_gmp_config_entry), offsets};
+    bag_descriptor misaligned = bag("arp_gmp_config_entry");
+    misaligned.layout = &layout;
+    EXPECT_EQ(bag_register(&misaligned), werrno{EINVAL});
+}
+
+TEST_F(Bags, AFailedRegistrationStopsAndIsAbortedOnlyWhileOpen) {
+    constexpr werrno kFailure = 5;
+    const std::string start = "bag_register_start";
+    const std::string one = "bag_register";
+    const struct {
+        std::size_t failing_call;
+        Names calls;
+    } cases[] = {
+        {1, {start}},
+        {4, {start, one, one, one, "bag_register_abort"}},
+        {6, {start, one, one, one, one, "bag_register_end"}},
+    };
+    for (const auto& expected : cases) {
+        Names calls;
+        const standin::Interceptor guard([&](const standin::PlatformCall& call) -> werrno {
+            calls.emplace_back(call.name);
+            return calls.size() == expected.failing_call ? kFailure : 0;
+        });
+        EXPECT_EQ(register_family("arp_gmp_edm"), kFailure);
+        EXPECT_EQ(calls, expected.calls);
+        EXPECT_EQ(standin::take_registered_bags(), Names{});
+    }
+}
+
+TEST_F(Bags, FormatTextsAreDerivedFromTheFields) {
+    EXPECT_STREQ(bag("arp_gmp_config_entry").long_format,
+                 "$2={IPAddress}N{HardwareAddress}6x%m{EncapsulationType}[arp_gmp_bag_encap]e"
+                 "{EntryType}[arp_gmp_bag_entry_type]e{InterfaceName}Ps;");
+    EXPECT_STREQ(bag("ipv4_if_detail").short_format,
+                 "$52=NDPDPseDDDa($44)Dbbbbbbssa($45)b$46.$47.p($48)$49.$51.bbIHIeNebeeeHNDb;$42=s;$44=N;$45=NDDD;"
+                 "$46=ssss;$47=5A($42)5A($42)5A($42);$48=a(N);$49=bbbe;$50=bbb;$51=$50.$50.;");
+    EXPECT_STREQ(bag("vrrp_vrouter_info").short_format,
+                 "$14=PD%h64sDCe16x%SDb16x%SCCa(N)Na($3)Ca(N)a($3)16x%seN16x%sCeesDDDDbDDbbbbbICCDDDDDa($13)"
+                 "DDDDDDDDDDDDDDDDDeDDN16x%sb$6.$6.a($8)N16x%s6x%me;$3=16x%s;$6=DD;$8=eee$6.;$13=D%hDI32x%SCC;");
+}
+
+TEST_F(Bags, TheVrrpTablesMirrorTheDescriptors) {
+    ASSERT_EQ(register_family("vrrp"), 0U);
+    const auto* const names = plugin.symbol<const char* const>("bag_vrrp_bags");
+    const std::uint32_t count = *plugin.symbol<const std::uint32_t>("bag_vrrp_bag_count");
+    EXPECT_EQ(Names(names, names + count), standin::take_registered_bags());
+    EXPECT_STREQ(*plugin.symbol<const char* const>("bag_bytecode_vrrp_vrouter_info"),
+                 bag("vrrp_vrouter_info").long_format);
+    EXPECT_EQ(*plugin.symbol<const std::uint32_t>("bag_minor_version_vrrp_mgo_info"), 7U);
+}
+
+TEST_F(Bags, FetchersFindTextsByKey) {
+    EXPECT_STREQ(fetch("vrrp_bag_protocol_state", "%ids%"), "1:StateInitial;2:StateBackup;3:StateMaster;");
+    EXPECT_STREQ(fetch("vrrp_state_change_info_type", "Time"), "Time of state change");
+    EXPECT_STREQ(fetch("vrrp_vrouter_info", "vrrp_vrouter_info"), "Detailed vrID specific information");
+    EXPECT_STREQ(fetch("vrrp_vrouter_info", "PrimaryVirtualIP"), "Configured IPv4 Primary address");
+    EXPECT_STREQ(fetch("vrrp_vrouter_info", "VirtualMACAddressState"), "VirtualMACAddressState");
+    EXPECT_EQ(fetch("vrrp_vip_state", "Time"), nullptr);
+}
+
+TEST_F(Bags, FieldsSurviveEncodingAndDecoding) {
+    const bag_descriptor& descriptor = bag("vrrp_vrouter_info");
+    const Item item = standin::encode_bag(descriptor, {{"InterfaceName", "Ethernet0/1"},
+                                                       {"SessionName", "blue"},
+                                                       {"OperationalAddressCount", 2U},
+                                                       {"OperationalAddressList", Addresses{0x010200c0, 0x020200c0}},
+                                                       {"PrimaryVirtualIP", 0x010200c0U},
+                                                       {"VirtualMACAddressState", 3U}});
+    ifip::vrrp_vrouter_info router{};
+    ASSERT_EQ(decode(item, &router, descriptor), 0U);
+    EXPECT_STREQ(router.InterfaceName, "Ethernet0/1");
+    EXPECT_STREQ(router.SessionName, "blue");
+    EXPECT_EQ(router.OperationalAddressCount, 2);
+    EXPECT_EQ(addresses(router.OperationalAddressList), (Addresses{0x010200c0, 0x020200c0}));
+    EXPECT_EQ(router.PrimaryVirtualIP, 0x010200c0U);
+    EXPECT_EQ(router.VirtualMACAddressState, 3U);
+    EXPECT_EQ(addresses(router.IPv4ConfiguredDownAddressList), Addresses{});
+    EXPECT_STREQ(router.AuthenticationString, "");
+
+    EXPECT_EQ(standin::open_bag_records(), 1U);
+    bag_free_indirections(&router, &descriptor);
+}
+
+TEST_F(Bags, AnItemOfTheWrongLengthIsRefusedAndLeavesNothingToRelease) {
+    const bag_descriptor& descriptor = bag("ipv4_if_detail");
+    Item item = standin::encode_bag(descriptor, {{"VRFName", "default"}, {"MulticastGroups", Addresses{1, 2}}});
+    const std::size_t right_length = item.size();
+    item.push_back(0);
+    for (std::size_t length = 0; length <= item.size(); ++length) {
+        if (length == right_length) continue;
+        ifip::ipv4_if_detail detail{};
+        ASSERT_EQ(decode(std::span(item).first(length), &detail, descriptor), werrno{EBADMSG}) << length;
+        ASSERT_EQ(detail.VRFName, nullptr) << length;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,187 @@
+// The contract of ifip-map, as a shell sees it.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/notation.h"
+
+namespace test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string request(const std::string& entries) {
+    return to_xml("interfaces{" + entries + "}", standin::Side::openconfig);
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    while (times-- > 0) all += text;
+    return all;
+}
+
+class Runner : public testing::Test {
+  protected:
+    Runner() {
+        std::string name = fs::temp_directory_path() / "ifip-map-XXXXXX";
+        folder_ = mkdtemp(name.data());
+        fs::copy(SOURCE_DIR "/examples", folder_);
+    }
+    ~Runner() override { fs::remove_all(folder_); }
+
+    Outcome run(const std::string& arguments, const std::string& shell_setup = ":") const {
+        const std::string command = "cd '" + folder_.string() + "' && { " + shell_setup + "; '" RUNNER_PATH "' " +
+                                    arguments + "; } </dev/null >out 2>err";
+        const int status = std::system(command.c_str());
+        return {WEXITSTATUS(status), read("out"), read("err")};
+    }
+
+    std::string read(const std::string& file) const {
+        return (std::ostringstream() << std::ifstream(folder_ / file).rdbuf()).str();
+    }
+    void write(const std::string& file, const std::string& text) const { std::ofstream(folder_ / file) << text; }
+    const fs::path& folder() const { return folder_; }
+
+    static void expect_one_line(const Outcome& outcome, int status, const std::string& text) {
+        EXPECT_EQ(outcome.status, status) << text;
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_THAT(outcome.err, HasSubstr(text));
+        EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
+    }
+
+  private:
+    fs::path folder_;
+};
+
+TEST_F(Runner, SavesOverTheDeviceFileAndReadsItBack) {
+    const fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(folder() / "two-addresses.xml", permissions);
+    fs::create_symlink("two-addresses.xml", folder() / "link.xml");
+
+    const Outcome edit = run("edit --device link.xml --save link.xml - <delete-primary.xml");
+    EXPECT_EQ(edit.status, 0);
+    EXPECT_THAT(edit.out, AllOf(testing::StartsWith("<config"), HasSubstr("<secondary nc:operation=\"delete\">")));
+    EXPECT_EQ(edit.err, "");
+
+    EXPECT_THAT(run("get-config --device two-addresses.xml").out,
+                AllOf(testing::StartsWith("<data>"), HasSubstr("<ip>198.51.100.1</ip>"), Not(HasSubstr("192.0.2.1"))));
+    EXPECT_EQ(fs::status(folder() / "two-addresses.xml").permissions(), permissions);
+}
+
+TEST_F(Runner, EachReadCommandAsksForItsOwnKindOfData) {
+    const auto config = HasSubstr("<config>");
+    const auto state = HasSubstr("<state>");
+    EXPECT_THAT(run("get-config --device device.xml").out, AllOf(config, Not(state)));
+    EXPECT_THAT(run("get --device device.xml").out, AllOf(config, state));
+    EXPECT_THAT(run("get --state-only --device device.xml").out, AllOf(Not(config), state));
+    EXPECT_THAT(run("get --request-paths counters-filter.xml").out, HasSubstr("<ipv4-state>"));
+    EXPECT_EQ(run("get").out, "<data/>\n");
+}
+
+TEST_F(Runner, ARefusalIsOneLineAndSavesNothing) {
+    const std::string path = " at /interfaces/interface[name='Ethernet0/1']/subinterfaces/subinterface[index='0']";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"ipv4{config{mtu=1500 enabled=true}}",
+         "YFW_MAP_ERR_UNSUPPORTED_NODE (0xaaf2ee00)" + path + "/ipv4/config, tag 'enabled'\n"},
+        {"ipv6{router-advertisement{config{interval=3}}}",
+         "YFW_MAP_ERR_VALUE_CHECK (0xaaf2f400)" + path + "/ipv6: interval is not in the supported range.\n"},
+        // The removing pass of the replace leaves a tag behind, which has nothing to do with the refusal.
+        {"ipv4!replace{addresses{address{ip=192.0.2.9 config{prefix-length=33}}}}",
+         "IFIP_RC_BAD_PREFIX_LEN (16)" + path + "/ipv4\n"},
+    };
+    const std::string before = read("device.xml");
+    for (const auto& [content, line] : cases) {
+        write("edit.xml", request(on("Ethernet0/1", "config{description=uplink} " + content)));
+        expect_one_line(run("edit --device device.xml --save device.xml edit.xml"), 1, line);
+        EXPECT_EQ(read("device.xml"), before);
+    }
+}
+
+TEST_F(Runner, OtherPluginsNodesGetANoteAndLogLinesNeedTheTraceFlag) {
+    write("edit.xml", request(on("Ethernet0/1",
+                                 "config{index=0 description=uplink} "
+                                 "ipv6{router-advertisement{config{interval=30}}}")));
+    const Outcome quiet = run("edit edit.xml");
+    EXPECT_EQ(quiet.status, 0);
+    EXPECT_THAT(quiet.err, testing::MatchesRegex("note: [^\n]*/config/description[^\n]*\n"));
+
+    const Outcome traced = run("edit --trace edit.xml");
+    EXPECT_EQ(traced.out, quiet.out);
+    EXPECT_THAT(traced.err, AllOf(HasSubstr("TRC: YFW: ctx="), HasSubstr(",interval 30\n")));
+}
+
+TEST_F(Runner, InputThatCannotBeReadIsNamedWithItsLine) {
+    const std::string open = "<interfaces xmlns='http://openconfig.net/yang/interfaces'>\n";
+    const std::string mtu = "ipv4{config{mtu=1500}}";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "edit.xml:1: "},
+        {open + "<interface><name>Ethernet0/1</na", "edit.xml:2: "},
+        {open + "<interface></interfaces>", "edit.xml:2: "},
+        {open + "<interface nc:operation='delete'/></interfaces>", "edit.xml:2: Namespace prefix nc"},
+        {"\n<!DOCTYPE interfaces [<!ENTITY x SYSTEM 'device.xml'>]>" + open + "&x;</interfaces>",
+         "edit.xml:2: a DOCTYPE is not allowed"},
+        {open + repeated("<a>", 100000), "edit.xml:2: elements are nested too deeply"},
+        {open + "<interface operation='delete'/></interfaces>", "edit.xml:2: 'operation' must be in the namespace"},
+        {open + "stray<interface/></interfaces>", "edit.xml:2: text stands between elements"},
+        {"<interfaces/>", "edit.xml:1: expected <interfaces xmlns="},
+        {request("interface!create{name=Ethernet0/1}"), "edit.xml:1: unknown operation 'create'"},
+        {request("interface{subinterfaces}"), "<interface> needs one <name>"},
+        {request(on("Ethernet0/1.x", mtu)), "<index> must be a number"},
+        {request(on("Ethernet0/1.7", mtu) + on("Ethernet0/1.007", mtu)), "<ipv4> of Ethernet0/1.7 stands twice"},
+    };
+    for (const auto& [document, message] : cases) {
+        write("edit.xml", document);
+        expect_one_line(run("edit edit.xml"), 2, message);
+    }
+
+    write("device.xml", "<data>\n<vrrp/></data>");
+    expect_one_line(run("get --device device.xml"), 2, "device.xml:2: <vrrp> is not in a namespace");
+    expect_one_line(run("get delete-primary.xml"), 2, "a filter takes no operation");
+}
+
+TEST_F(Runner, WrongUsageSaysWhatIsWrong) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "subcommand is required"},
+        {"edit", "REQUEST is required"},
+        {"get-config --state-only", "--state-only"},
+        {"get --device ''", "the file name is empty"},
+        {"get --device missing.xml", "cannot read missing.xml"},
+        {"get --device .", "cannot be read"},
+        {"get --device - -", "only one file can be standard input"},
+        {"get --plugin missing.so", "cannot load the plug-in"},
+    };
+    for (const auto& [arguments, message] : cases) expect_one_line(run(arguments), 2, message);
+    EXPECT_EQ(run("--help").status, 0);
+}
+
+TEST_F(Runner, AFailedWriteIsReportedAndLeavesTheDeviceFileAsItWas) {
+    const std::string edit = "edit --device device.xml every-leaf.xml --save ";
+    const std::string before = read("device.xml");
+    run("get");
+    const auto count_files = [&] { return std::distance(fs::directory_iterator(folder()), {}); };
+    const auto files = count_files();
+
+    expect_one_line(run(edit + "device.xml", "ulimit -f 1"), 2, "cannot write");
+    expect_one_line(run(edit + "device.xml >/dev/full"), 2, "cannot write to standard output");
+    expect_one_line(run(edit + "missing/device.xml"), 2, "cannot write");
+    expect_one_line(run(edit + "."), 2, "not a regular file");
+    EXPECT_EQ(read("device.xml"), before);
+    EXPECT_EQ(count_files(), files);
+}
+
+}  // namespace
+}  // namespace test

@@ -145,7 +145,7 @@ class Emitter {
 
     std::string emit_list_fields(const Node& node, const NodeNames& names, const std::string& path) {
         if (node.kind != Kind::list) return {};
-        const std::string paths =
+        std::string paths =
             ", .list_path = " + literal(path) + ", .unprefixed_list_path = " + literal(without_prefixes(path));
         if (node.keys.empty()) return paths;
         out_ << literal_array(names.walker + "_keys", node.keys);

@@ -12,6 +12,7 @@ YMAP_EXPORT const bag_descriptor arp_gmp_config_entry_bag;
 YMAP_EXPORT const bag_descriptor ipv4_if_detail_bag;
 YMAP_EXPORT const bag_descriptor vrrp_vrouter_info_bag;
 
+// NOLINTBEGIN(modernize-avoid-c-arrays, readability-magic-numbers, clang-analyzer-optin.performance.Padding)
 namespace ifip {
 
 using BagBool = std::uint32_t;
@@ -263,3 +264,4 @@ static_assert(offsetof(vrrp_vrouter_info, StateChangeHistory) == 432);
 static_assert(offsetof(vrrp_vrouter_info, VirtualMACAddressState) == 480);
 
 }  // namespace ifip
+// NOLINTEND(modernize-avoid-c-arrays, readability-magic-numbers, clang-analyzer-optin.performance.Padding)

@@ -32,6 +32,7 @@ class Children {
         using value_type = Node;
 
         explicit Iterator(Node* node = nullptr) : node_(node), next_(node != nullptr ? node->host.next : nullptr) {}
+        // NOLINTNEXTLINE(clang-analyzer-core.uninitialized.UndefReturn): it does not see that != derives from ==
         Node& operator*() const { return *node_; }
         Iterator& operator++() { return *this = Iterator(next_); }
         Iterator operator++(int) { return std::exchange(*this, Iterator(next_)); }

@@ -91,8 +91,8 @@ bool has_keys(const List& list, const Node& entry) {
 bool is_key(const List& list, const Node& child) { return std::ranges::count(list.keys(), tag_of(child)) != 0; }
 
 void put_keys_first(const List& list, Node& entry) {
-    for (auto key = list.keys().rbegin(); key != list.keys().rend(); ++key) {
-        if (Node* const leaf = find_child(&entry, *key)) {
+    for (std::size_t position = list.keys().size(); position > 0; --position) {
+        if (Node* const leaf = find_child(&entry, list.keys()[position - 1])) {
             unlink(*leaf);
             link_first(entry, *leaf);
         }

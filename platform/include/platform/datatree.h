@@ -15,11 +15,11 @@ typedef uint32_t widl_yfw_edit_oper;
 #define WIDL_YFW_EDIT_OPER_NONE 5U
 
 typedef uint32_t yfw_map_node_kind;
-#define YFW_MAP_NODE_CONTAINER 1U
-#define YFW_MAP_NODE_LIST 2U
-#define YFW_MAP_NODE_LEAF 3U
-#define YFW_MAP_NODE_LEAF_LIST 4U
-#define YFW_MAP_NODE_CONTENT_MATCH 5U
+#define YFW_MAP_NODE_LEAF 1U
+#define YFW_MAP_NODE_LEAF_LIST 2U
+#define YFW_MAP_NODE_CONTAINER 3U
+#define YFW_MAP_NODE_LIST 4U
+#define YFW_MAP_NODE_CONTENT_MATCH 6U
 
 /* Every record of the framework has a presence bit per member, the members named here or not. */
 #define YFW_DT_HAVE_VALUE 0x02U     /* first presence byte */

@@ -36,15 +36,15 @@ typedef struct yfw_map_request {
 
 /* pass_flags. A host that has removed a subinterface earlier in the request, and then other things, sets
  * YFW_MAP_WALK_REPLACE_PASS2 for each entry it calls for that subinterface: the live state is out of date. */
-#define YFW_MAP_WALK_REPLACE_PASS1 0x001U
-#define YFW_MAP_WALK_REPLACE_PASS2 0x002U
+#define YFW_MAP_WALK_REPLACE_PASS1 0x040U
+#define YFW_MAP_WALK_REPLACE_PASS2 0x080U
 #define YFW_MAP_WALK_XPATH_ERROR_MARK 0x100U
 
 /* filter_bits */
 #define YFW_MAP_FILTER_SELECT_SUBTREE 0x01U
 #define YFW_MAP_FILTER_SELECTION_LEAF 0x02U
 #define YFW_MAP_FILTER_MATCH_LEAF 0x04U
-#define YFW_MAP_FILTER_MATCH_SEEN 0x10U
+#define YFW_MAP_FILTER_MATCH_SEEN 0x10000U
 
 /* list_delete_mode */
 #define YFW_MAP_LIST_DELETE_NONE 0U

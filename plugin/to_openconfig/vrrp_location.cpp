@@ -37,9 +37,11 @@ Node* add_group(Call& call, const Family& family, Node* address, Text id) {
 
 Node* find_or_add_group(Call& call, const Family& family, const SplitName& name, Text address_text, Text id) {
     Node* interface = find_interface(call, name);
-    if (interface == nullptr) interface = add_interface(call, name);
+    const bool is_new_chain = interface == nullptr;
+    if (is_new_chain) interface = add_interface(call, name);
     Node* const subinterface = find_or_add(call, interface, kInterface, kSubinterface, "index", name.index());
     Node* const address = find_or_add(call, subinterface, kSubinterface, family.address, "ip", address_text);
+    if (is_new_chain) return add_keyed_entry(call, address, family.address, family.vrrp_group, kIdTag, id);
     Node* const group = call.find(address, family.vrrp_group.below(family.address), kIdTag, id);
     return group != nullptr ? group : add_group(call, family, address, id);
 }

@@ -1,0 +1,87 @@
+// What only another host would reach: a reply in which it has made no interface, and exports that no walker calls.
+#include <gmock/gmock.h>
+
+#include <array>
+
+#include "platform/interface_manager.h"
+#include "platform/sysdb.h"
+#include "support/router.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+
+class CalledByName : public testing::Test {
+  protected:
+    werrno call(const std::string& rule, const standin::Subinterface& at, const standin::Output& output) {
+        session_.set_interface(at);
+        return session_.call(router_.plugin().symbol<yfw_map_handler>(rule), leaf_->root(), output);
+    }
+    werrno reply(const std::string& rule, const std::string& full_name) {
+        return call(rule, {full_name, ""}, session_.openconfig());
+    }
+
+    const Router router_{configured("Ethernet0/1", "")};
+    const std::unique_ptr<standin::Tree> leaf_ = parse("leaf@ipv6-ma-cfg=1500", standin::Side::native);
+    standin::Session session_{router_.plugin(), router_.device(), {.kind = YFW_MAP_REQ_READ_CONFIG}};
+};
+
+const std::string kMtuRule = "ymap_zo_ocifip_vexorrukzqipv6macfg_leaf_lvla_ipv6network_mtu";
+const std::string kIndexRule = "ymap_zo_ocifip_vexorrukzqifmgrcfg_subinterface_index";
+
+TEST_F(CalledByName, SlaacMakesItsInterfaceAndDoesNotLandUnderThePreviousOne) {
+    EXPECT_EQ(reply(kMtuRule, "Ethernet0/1"), 0U);
+    EXPECT_EQ(reply("ymap_zq_2_oc_v6_auto_conf", "Ethernet0/2.1000"), 0U);
+    EXPECT_THAT(facts_of(session_.openconfig().root()),
+                ElementsAre("Ethernet0/1 ipv6/config/mtu=1500",
+                            "Ethernet0/2.1000 ipv6/autoconf/config/create-global-addresses=true"));
+}
+
+TEST_F(CalledByName, TheIndexRuleMakesASubinterfaceOnceAndNeverAnInterface) {
+    EXPECT_EQ(reply(kIndexRule, "Ethernet0/1.1000"), YFW_MAP_ERR_NOT_FOUND);
+    EXPECT_THAT(notation_of(session_.openconfig().root()), IsEmpty());
+
+    EXPECT_EQ(reply(kMtuRule, "Ethernet0/1"), 0U);
+    for (const char* name : {"Ethernet0/1.1000", "Ethernet0/1", "Ethernet0/1.1000"}) {
+        EXPECT_EQ(reply(kIndexRule, name), 0U);
+    }
+    EXPECT_EQ(notation_of(*session_.state().output_anchor), "index=1000");
+    EXPECT_EQ(notation_of(session_.openconfig().root()),
+              "interfaces{interface{name=Ethernet0/1 subinterfaces{"
+              "subinterface{index=0 ipv6{config{mtu=1500}}} subinterface{index=1000}}}}");
+}
+
+TEST_F(CalledByName, ACounterRuleAsksForItsLeafOnASubinterfaceOnly) {
+    for (const std::string family : {"ymap_oc_2_zq_v4", "ymap_oc_2_zq_v6"}) {
+        for (const auto& [rule, leaf] : {std::pair{"_in_pkts_stats", "packets-received"},
+                                         {"_in_octets_stats", "bytes-received"},
+                                         {"_out_pkts_stats", "packets-sent"},
+                                         {"_out_octets_stats", "bytes-sent"}}) {
+            const CallLog log("yfw_map_datatree_add_path");
+            EXPECT_EQ(call(family + rule, {"Ethernet0/1", ""}, session_.native()), 0U);
+            EXPECT_EQ(call(family + rule, {"Ethernet0/1", "0"}, session_.native()), 0U);
+            EXPECT_THAT(log.calls(), ElementsAre(EndsWith(std::string("/protocols/protocol/") + leaf + " flags=0,0")));
+        }
+    }
+}
+
+TEST_F(CalledByName, NamesOfNodesAndInterfacesAreConverted) {
+    auto* const node_of = router_.plugin().symbol<werrno(yfw_map_ctx, char*, const char*)>("get_node_info");
+    std::array<char, PLATFORM_NODE_NAME_SIZE> node{};
+    EXPECT_EQ(node_of(session_.ctx(), node.data(), "Ethernet0/1"), 0U);
+    EXPECT_STREQ(node.data(), "node0");
+    EXPECT_EQ(node_of(session_.ctx(), node.data(), "Ethernet0/9"), IMC_ERR_UNKNOWN_INTERFACE);
+    EXPECT_STREQ(node.data(), "unknown");
+    EXPECT_EQ(node_of(session_.ctx(), node.data(), std::string(64, 'E').c_str()), 406U);
+
+    auto* const convert = router_.plugin().symbol<void(yfw_map_ctx, char*, const char*)>("convert_to_internal_ifname");
+    std::array<char, 65> internal{};
+    convert(session_.ctx(), internal.data(), "Ethernet0/1/2.100");
+    EXPECT_STREQ(internal.data(), "Ethernet0_1_2.100");
+}
+
+}  // namespace
+}  // namespace test

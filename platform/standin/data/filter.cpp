@@ -11,7 +11,9 @@ namespace standin {
 namespace {
 
 // As the client wrote it, without the keys that the walkers have linked in since.
-std::span<const Node> written_children(const Node& filter) { return {filter.children, filter.child_count}; }
+std::span<const Node> written_children(const Node& filter) {
+    return {filter.children, filter.children != nullptr ? filter.child_count : 0};
+}
 
 bool is_content_match(const Node& filter) { return filter.value != nullptr; }
 

@@ -69,7 +69,7 @@ Session::~Session() {
 
 Session& Session::current() { return *newest_session; }
 
-const SysdbDirectories& Session::sysdb(const std::string& bind_path) {
+SysdbDirectories& Session::sysdb(const std::string& bind_path) {
     const auto [contents, is_new] = sysdb_.try_emplace(bind_path);
     if (is_new) contents->second = derive_sysdb(bind_path, device_, plugin_);
     return contents->second;

@@ -53,7 +53,7 @@ class Session : private yfw_map_context {
 
     const Plugin& plugin() const { return plugin_; }
     const Device& device() const { return device_; }
-    const SysdbDirectories& sysdb(const std::string& bind_path);
+    SysdbDirectories& sysdb(const std::string& bind_path);
 
     NativeOutput& native() { return native_; }
     OpenConfigOutput& openconfig() { return openconfig_; }

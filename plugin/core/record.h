@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <new>
 #include <type_traits>
 
 namespace ifip {
@@ -12,11 +13,11 @@ inline void release_record(void*& slot) {
     slot = nullptr;
 }
 
-// Puts a zeroed record in place of the slot's old one. Null when memory has run out.
+// Zeroes the slot's record, and allocates it only if the slot has none. Null when memory has run out.
 template <typename Record>
 Record* renew_record(void*& slot) {
     static_assert(std::is_trivial_v<Record>);
-    release_record(slot);
+    if (slot != nullptr) return new (slot) Record{};
     slot = std::calloc(1, sizeof(Record));
     return static_cast<Record*>(slot);
 }

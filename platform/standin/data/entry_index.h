@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "standin/data/huge_pages.h"
 #include "standin/data/schema.h"
 
 namespace standin {
@@ -44,8 +45,9 @@ class EntryIndex {
         }
     };
 
-    std::unordered_map<Key, Node*, Hash> entries_;
-    std::unordered_set<const Node*> scanned_;
+    std::pmr::monotonic_buffer_resource memory_{huge_page_heap()};
+    std::pmr::unordered_map<Key, Node*, Hash> entries_{&memory_};
+    std::pmr::unordered_set<const Node*> scanned_{&memory_};
 };
 
 }  // namespace standin

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "standin/data/huge_pages.h"
 #include "standin/data/node.h"
 
 namespace standin {
@@ -45,7 +46,7 @@ class Tree : private Node {
     const char* copy(std::string_view text);
 
     std::string source_;
-    std::pmr::monotonic_buffer_resource memory_;
+    std::pmr::monotonic_buffer_resource memory_{huge_page_heap()};
     std::unordered_set<std::string_view> names_;
 };
 

@@ -25,11 +25,12 @@ TEST(Ipv4Addresses, TheFirstAddressBecomesThePrimary) {
 
 TEST(Ipv4Addresses, AnEditLeavesTheAddressesAskedFor) {
     const std::string only_new = "addresses{" + merged(kNew, 8) + "}";
-    const struct {
+    struct Case {
         const char* what;
         std::string request;
         Addresses expected;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"a length is not passed on to the next entry",
          on(kEthernet, addresses(merged(kNew, 8) + "address{ip=198.51.100.1 config{ip=198.51.100.1}}")),
          {kOldPrimary, kOldSecondary, "203.0.113.1/255.0.0.0"}},

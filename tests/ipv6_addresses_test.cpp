@@ -36,11 +36,12 @@ TEST(Ipv6Addresses, AddressesReadBackOnTheirOwnSubinterface) {
 
 TEST(Ipv6Addresses, AnEditLeavesTheAddressesAskedFor) {
     const std::string second = "address{ip=2001:db8::2 config{prefix-length=48}}";
-    const struct {
+    struct Case {
         const char* what;
         std::string request;
         std::string expected;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {"a length passes unchecked", addresses("address{ip=2001:db8::1 config{prefix-length=200}}"),
          "regular-address{address=2001:db8::1 prefix-length=200} " + kSecond},
         {"delete an entry", addresses("address!delete{ip=2001:db8::1}"), kSecond},

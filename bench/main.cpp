@@ -1,5 +1,6 @@
 // ifip-bench: how edits and reads scale, what the plug-in costs, and how the runner compares with xmllint.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,8 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using standin::Node;
 
-// Enough for some hundreds of samples.
-constexpr double kMeteredSeconds = 2;
+constexpr int kRepetitions = 5;
+constexpr double kTimedSeconds = 0.3;
+constexpr double kMeteredSeconds = 2;  // some hundreds of samples
 constexpr int kProcessRuns = 5;
 
 std::size_t count_nodes(const Node& node) {
@@ -129,8 +131,9 @@ auto* add(const std::string& what, const Workload& workload, int count, Function
 }
 
 void add_mapping(const std::string& what, const Workload& workload, yfw_map_request_kind kind) {
-    add(what, workload, workload.small, time_mapping, kind);
-    add(what, workload, workload.large, time_mapping, kind);
+    for (const int count : {workload.small, workload.large}) {
+        add(what, workload, count, time_mapping, kind)->MinTime(kTimedSeconds)->Repetitions(kRepetitions);
+    }
     add("metered-" + what, workload, workload.large, meter_mapping, kind)->MinTime(kMeteredSeconds);
 }
 
@@ -143,12 +146,20 @@ void add_benchmarks(const Workload& workload) {
     }
 }
 
+// Left alone, malloc keeps small blocks but gives large ones back, so only the large runs would pay for fresh pages
+// each time. The runner, a process of its own, does pay for them.
+void keep_freed_memory() {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, -1);
+}
+
 }  // namespace
 }  // namespace bench
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+    bench::keep_freed_memory();
     try {
         for (const bench::Workload& workload : bench::kWorkloads) bench::add_benchmarks(workload);
         bench::Summary summary;

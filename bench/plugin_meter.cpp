@@ -56,7 +56,7 @@ void count_allocation(void* caller) {
 }  // namespace
 
 PluginMeter::PluginMeter(const standin::Plugin& plugin, PluginUsage& usage) {
-    plugin_object = object_at(reinterpret_cast<void*>(plugin.registrations().front().to_native_root));
+    plugin_object = object_at(reinterpret_cast<void*>(plugin.registrations().front().to_openconfig_root));
     host_object = object_at(reinterpret_cast<void*>(take_sample));
     // Its first call loads the unwinder, which a signal handler must not do.
     void* frame = nullptr;

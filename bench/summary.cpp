@@ -1,5 +1,6 @@
 #include "bench/summary.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace bench {
@@ -24,16 +25,14 @@ std::string benchmark_name(const std::string& what, const Workload& workload, in
 }
 
 void Summary::ReportRuns(const std::vector<Run>& runs) {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-        if (run.run_type != Run::RT_Iteration) continue;
-        Run& fastest = fastest_.try_emplace(run.run_name.function_name, run).first->second;
-        if (milliseconds(run) < milliseconds(fastest)) fastest = run;
-    }
+    if (runs.front().run_type == Run::RT_Aggregate) return;
+    const Run& fastest = *std::ranges::min_element(runs, {}, milliseconds);
+    fastest_.emplace(fastest.run_name.function_name, fastest);
+    ConsoleReporter::ReportRuns({fastest});
 }
 
 void Summary::Finalize() {
-    std::puts("\nProcessor time for 16 times the data, without XML (goal: at most 24x)");
+    std::puts("\nProcessor time for 16 times the data, without XML and on a warm heap (goal: at most 24x)");
     for (const Workload& workload : kWorkloads) {
         for (const char* what : {"edit", "read"}) print_scaling(what, workload);
     }

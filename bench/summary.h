@@ -19,7 +19,8 @@ inline constexpr const char* kPeakBytes = "peak_bytes";
 // For example "edit/neighbors/4000".
 std::string benchmark_name(const std::string& what, const Workload& workload, int count);
 
-// Prints the usual table, and then sets the figures against their goals. Of repeated runs it takes the fastest.
+// Prints the usual table, and then sets the figures against their goals. Of repeated runs it takes the fastest,
+// which the rest of the machine has disturbed least.
 class Summary : public benchmark::ConsoleReporter {
   public:
     Summary() : ConsoleReporter(OO_None) {}

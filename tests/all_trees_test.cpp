@@ -1,0 +1,133 @@
+// Every node of every model file is reached from its exported root or entry, whether or not a host knows the tree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+
+#include "generator/names.h"
+#include "support/direct_walk.h"
+
+namespace test {
+namespace {
+
+using generator::Kind;
+using generator::Node;
+using standin::Side;
+
+constexpr const char* kInterface = "Ethernet0/1";
+constexpr const char* kIpv4Address = "192.0.2.1";
+constexpr const char* kIpv6Address = "2001:db8::1";
+
+// Some rules skip an entry whose interface or address is unknown, so the device has those that the instances name.
+std::string device() {
+    return configured(kInterface, std::string("ipv4-network{addresses{primary{netmask=255.255.255.0 address=")
+                                      .append(kIpv4Address)
+                                      .append("}}} ipv6-network{addresses{regular-addresses{regular-address{")
+                                      .append("prefix-length=64 zone=0 address=")
+                                      .append(kIpv6Address)
+                                      .append("}}}}"));
+}
+
+std::string leaf_with_value(const std::string& tag, bool is_ipv6) {
+    static const std::map<std::string, std::string> kValues = {{"interface-name", kInterface},
+                                                               {"interface", kInterface},
+                                                               {"name", kInterface},
+                                                               {"index", "0"},
+                                                               {"netmask", "255.255.255.0"}};
+    if (tag == "ip" || tag.ends_with("address")) return tag + "=" + (is_ipv6 ? kIpv6Address : kIpv4Address) + " ";
+    return tag + "=" + (kValues.contains(tag) ? kValues.at(tag) : "1") + " ";
+}
+
+std::string full_instance(const Node& node, bool is_ipv6) {
+    if (node.kind == Kind::leaf || node.kind == Kind::leaf_list) return leaf_with_value(node.tag, is_ipv6);
+    std::string text = node.tag + "{";
+    for (const std::string& key : node.keys) text += leaf_with_value(key, is_ipv6);
+    for (const Node& child : node.children) text += full_instance(child, is_ipv6 || child.tag == "ipv6");
+    return text + "} ";
+}
+
+// A refused leaf ends an OpenConfig request, so each leaf gets a filter of its own.
+Lines one_filter_per_leaf(const Node& node) {
+    if (node.children.empty()) return {node.tag};
+    Lines filters;
+    for (const Node& child : node.children) {
+        for (const std::string& below : one_filter_per_leaf(child)) filters.push_back(node.tag + "{" + below + "}");
+    }
+    return filters;
+}
+
+void name_walkers(generator::Names& names, const Node& node, const Node* parent, const Node& top, Lines& walkers) {
+    const std::string walker = names.of_node(node, parent, top).walker;
+    if (node.is_walked) walkers.push_back(walker);
+    for (const Node& child : node.children) name_walkers(names, child, &node, top, walkers);
+}
+
+Lines trace_of_filters(const Router& router, const generator::Tree& tree, const std::string& start) {
+    Lines trace;
+    for (const std::string& filter : one_filter_per_leaf(tree.top)) {
+        DirectWalk walk(router, Side::openconfig, filter, YFW_MAP_REQ_READ_ALL);
+        const werrno result = walk.run(start);
+        EXPECT_TRUE(result == 0 || result == YFW_MAP_ERR_UNSUPPORTED_NODE) << filter << " gives " << result;
+        std::ranges::copy(walk.trace(), std::back_inserter(trace));
+    }
+    return trace;
+}
+
+Lines trace_of_instance(const Router& router, const generator::Tree& tree, const std::string& start) {
+    const std::string instance = full_instance(tree.top, start.find("v6") != std::string::npos);
+    const bool is_augment = !tree.augmented_path.empty();
+    DirectWalk walk(router, Side::native, is_augment ? configured(kInterface, instance) : instance,
+                    YFW_MAP_REQ_READ_ALL);
+
+    standin::Session& session = walk.session();
+    standin::walk_read(session, standin::Tree("interfaces").root());
+    session.set_interface({is_augment ? kInterface : "", ""});
+    session.openconfig().start_over(&session.openconfig().find_or_add({kInterface, "0"}));
+
+    EXPECT_EQ(walk.run(start, &walk.node(is_augment ? "interface-configuration/" + tree.top.tag : "")), 0U) << start;
+    return walk.trace();
+}
+
+class AllTrees : public testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(AllTrees, EveryWalkerIsReached) {
+    std::ifstream file(GetParam());
+    const generator::Model model = generator::parse_model(generator::read_outline(file));
+    generator::Names names(model);
+    const Router router(device());
+
+    ASSERT_FALSE(model.trees.empty());
+    for (const generator::Tree& tree : model.trees) {
+        Lines walkers;
+        name_walkers(names, tree.top, nullptr, tree.top, walkers);
+        if (!tree.top.is_walked) continue;
+        const std::string start =
+            tree.augmented_path.empty() ? walkers.front() : names.of_entry(tree.augmented_path).entry;
+        const Lines trace = model.direction == generator::Direction::to_native ? trace_of_filters(router, tree, start)
+                                                                               : trace_of_instance(router, tree, start);
+        const std::set<std::string> seen(trace.begin(), trace.end());
+        for (const std::string& walker : walkers) EXPECT_TRUE(seen.contains(walker + ": Start")) << walker;
+    }
+}
+
+std::set<std::filesystem::path> model_files() {
+    std::set<std::filesystem::path> files;
+    for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(SOURCE_DIR "/models")) {
+        if (file.path().extension() == ".model") files.insert(file.path());
+    }
+    return files;
+}
+
+std::string case_name(const testing::TestParamInfo<std::filesystem::path>& info) {
+    std::string name = info.param.stem();
+    std::ranges::replace(name, '-', '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, AllTrees, testing::ValuesIn(model_files()), case_name);
+
+}  // namespace
+}  // namespace test

@@ -146,7 +146,10 @@ YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_config_prefixlength) {
     if (call.is_read()) {
         return request_from_both(call, "netmask", oc_plat_to_zq_inv_name_conv_prefixlength(call.ctx(), &call.node()));
     }
-    if (call.is_delete()) return call.in_whole_subtree() ? 0 : write_entry_leaf(call, "netmask", {});
+    if (call.is_delete()) {
+        const bool goes_with_entry = call.in_whole_subtree() && !has_tag(call.node(), "config");
+        return goes_with_entry ? 0 : write_entry_leaf(call, "netmask", {});
+    }
 
     const auto length = parse_number(call.value());
     if (!length || *length > ZQ_IPV4_BITS) return refuse_prefix_length(call);

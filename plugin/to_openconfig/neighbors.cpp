@@ -103,7 +103,7 @@ YMAP_RULE(ymap_zo_ocifip_vexorrukzqipv6ndoper_leaf_lvla_ipv6nodediscovery_hostad
 }
 
 YMAP_RULE(ymap_zo_ocifip_vexorrukzqipv6ndoper_leaf_lvla_ipv6nodediscovery_hostaddress_isrouter) {
-    return call.value() ? state_leaf(call, kIpv6.neighbor / "state/is-router") : 0;
+    return call.value().is_blank() ? 0 : state_leaf(call, kIpv6.neighbor / "state/is-router");
 }
 
 }  // namespace ifip::to_openconfig

@@ -1,0 +1,177 @@
+// Subtree filters: what a read asks the device for, and what is left of the reply.
+#include <gmock/gmock.h>
+
+#include "support/router.h"
+
+namespace test {
+namespace {
+
+using standin::Node;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr standin::RequestOptions kGet{.kind = YFW_MAP_REQ_READ_ALL};
+constexpr standin::RequestOptions kGetConfig{.kind = YFW_MAP_REQ_READ_CONFIG};
+constexpr standin::RequestOptions kStateOnly{.kind = YFW_MAP_REQ_READ_ALL, .state_only = true};
+
+const standin::List* list_of(const Node& node) { return standin::list_of(standin::Side::openconfig, node); }
+
+// The way from `interfaces` down to the node, with the key of each entry on it.
+std::string way_to(const Node& node, const std::string& content) {
+    const Node& parent = *node.host.parent;
+    if (parent.host.parent == nullptr) return content;
+    std::string around = std::string(parent.tag) + "{";
+    if (const standin::List* const list = list_of(parent)) {
+        const std::string_view key = list->keys().front();
+        around.append(key).append("=").append(standin::child_value(&parent, key)).append(" ");
+    }
+    return way_to(parent, around + content + "}");
+}
+
+// Keys are left out, since every filter names them anyway.
+void collect_leaves(const Node& parent, std::vector<const Node*>& leaves) {
+    const standin::List* const list = list_of(parent);
+    for (const Node& child : standin::Children(parent)) {
+        if (child.value != nullptr && (list == nullptr || !standin::is_key(*list, child))) leaves.push_back(&child);
+        collect_leaves(child, leaves);
+    }
+}
+
+std::string reply(const Router& router, const standin::RequestOptions& options, const std::string& filter) {
+    return notation_of(
+        standin::map_read(router.plugin(), router.device(), options, parse_request(filter).get())->root());
+}
+
+// The leaves of the whole reply that a filter for each alone does not give, with its keys and nothing else.
+std::set<std::string> leaves_out_of_reach(const Router& router, const standin::RequestOptions& options) {
+    const auto whole = standin::map_read(router.plugin(), router.device(), options, nullptr);
+    std::vector<const Node*> leaves;
+    collect_leaves(whole->root(), leaves);
+    EXPECT_THAT(leaves, testing::Not(IsEmpty()));
+
+    std::set<std::string> missed;
+    for (const Node* leaf : leaves) {
+        const std::string wanted = way_to(*leaf, std::string(leaf->tag) + "=" + leaf->value);
+        if (reply(router, options, way_to(*leaf, leaf->tag)) != wanted) {
+            const std::string path = standin::path_of(*leaf);
+            missed.insert(path.substr(path.find("/ipv")));
+        }
+    }
+    return missed;
+}
+
+class Filters : public testing::Test {
+  protected:
+    const std::string name = "Ethernet0/1";
+    Router router = Router::from_example("device.xml");
+};
+
+TEST_F(Filters, EachConfigurationLeafCanBeReadAlone) {
+    EXPECT_THAT(leaves_out_of_reach(router, kGetConfig), IsEmpty());
+}
+
+// An address's origin asks the device for nothing, so it shows only when the data that it comes with is read too.
+TEST_F(Filters, EachLeafButAnAddressOriginCanBeReadAlone) {
+    const std::set<std::string> origins = {"/ipv4/addresses/address[ip='192.0.2.1']/state/origin",
+                                           "/ipv4/addresses/address[ip='203.0.113.253']/state/origin",
+                                           "/ipv6/addresses/address[ip='2001:db8:a::1']/state/origin",
+                                           "/ipv6/addresses/address[ip='2001:db8:b::1']/state/origin"};
+    EXPECT_EQ(leaves_out_of_reach(router, kGet), origins);
+    EXPECT_EQ(leaves_out_of_reach(router, kStateOnly), origins);
+    EXPECT_THAT(router.get(on(name,
+                              "ipv4{addresses{address{state{origin prefix-length}}}} "
+                              "ipv6{addresses{address{state{origin status}}}}")),
+                testing::IsSupersetOf({"Ethernet0/1 ipv4/addresses/address[192.0.2.1]/state/origin=STATIC",
+                                       "Ethernet0/1 ipv6/addresses/address[2001:db8:a::1]/state/origin=STATIC"}));
+}
+
+TEST(FiltersOnALease, EachLeafCanBeReadAlone) {
+    EXPECT_THAT(leaves_out_of_reach(Router::from_example("dhcp-lease.xml"), kGet), IsEmpty());
+}
+
+TEST_F(Filters, ContentMatchesSelect) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> filters_and_facts = {
+        {"ipv4{state{mtu=9000}}", {}},
+        {"ipv4{state{mtu=1500 counters{in-pkts}}}", {"ipv4/state/counters/in-pkts=10", "ipv4/state/mtu=1500"}},
+        {"ipv4{state{mtu=1500}}",
+         {"ipv4/state/counters/in-octets=1000", "ipv4/state/counters/in-pkts=10", "ipv4/state/counters/out-octets=1100",
+          "ipv4/state/counters/out-pkts=11", "ipv4/state/mtu=1500"}},
+        {"ipv4{addresses{address{config{prefix-length=25}}}}",
+         {"ipv4/addresses/address[198.51.100.1]/config/ip=198.51.100.1",
+          "ipv4/addresses/address[198.51.100.1]/config/prefix-length=25"}},
+        {"ipv6{neighbors{neighbor{state{is-router=true origin}}}}",
+         {"ipv6/neighbors/neighbor[fe80::9]/state/is-router=true",
+          "ipv6/neighbors/neighbor[fe80::9]/state/origin=DYNAMIC"}},
+        {"ipv6{neighbors{neighbor{ip=FE80:0::9 state{origin}}}}",
+         {"ipv6/neighbors/neighbor[fe80::9]/state/origin=DYNAMIC"}},
+        {"ipv4{neighbors{neighbor{ip=203.0.113.1}}}", {}},
+    };
+    for (const auto& [filter, facts] : filters_and_facts) {
+        Facts expected;
+        for (const std::string& fact : facts) expected.insert("Ethernet0/1 " + fact);
+        EXPECT_EQ(router.get(on(name, filter)), expected) << filter;
+    }
+}
+
+TEST_F(Filters, AListWithoutAKeyValueMeansEveryEntry) {
+    EXPECT_EQ(reply(router, kGet, "interface{name}"),
+              "interfaces{interface{name=Ethernet0/1} interface{name=tunnel-ip5}}");
+    EXPECT_THAT(router.get("interface{subinterfaces{subinterface{ipv4{neighbors{neighbor{ip}}}}}}"),
+                ElementsAre("Ethernet0/1 ipv4/neighbors/neighbor[192.0.2.7]",
+                            "Ethernet0/1.100 ipv4/neighbors/neighbor[203.0.113.1]"));
+    EXPECT_THAT(router.get("interface{subinterfaces{subinterface{index=100 ipv4{state{counters{in-pkts}}}}}}"),
+                ElementsAre("Ethernet0/1.100 ipv4/state/counters/in-pkts=20"));
+}
+
+TEST_F(Filters, TwoPartsThatNameOneEntryAddUp) {
+    EXPECT_THAT(router.get(on(name, "ipv4{config{mtu}}") + on(name, "ipv6{state{counters{in-pkts}}}")),
+                ElementsAre("Ethernet0/1 ipv4/config/mtu=1500", "Ethernet0/1 ipv6/state/counters/in-pkts=30"));
+}
+
+TEST_F(Filters, AnUnknownInterfaceGivesAnEmptyReply) { EXPECT_EQ(reply(router, kGet, on("Ethernet0/9", "")), ""); }
+
+TEST_F(Filters, AFilterCannotBringBackWhatTheKindOfReadLeavesOut) {
+    EXPECT_THAT(router.read(kStateOnly, on(name, "ipv4{neighbors{neighbor{config}}}")), IsEmpty());
+    EXPECT_THAT(router.read(kGetConfig, on(name, "ipv4{neighbors{neighbor{state}} state{counters}}")), IsEmpty());
+}
+
+TEST_F(Filters, StateIsAskedOfTheModelThatHoldsIt) {
+    const std::vector<std::pair<std::string, std::string>> filters_and_paths = {
+        {"ipv4{neighbors}",
+         "arp{nodes{node{node-name entries{entry{interface-name=Ethernet0/1.100 address hardware-address state}}}}}"},
+        {"ipv6{neighbors{neighbor{ip=fe80::9}}}",
+         "ipv6-node-discovery{nodes{node{node-name neighbor-interfaces{neighbor-interface{"
+         "interface-name=Ethernet0/1.100 host-addresses{host-address{"
+         "host-address=fe80::9 link-layer-address origin-encapsulation is-router reachability-state}}}}}}}"},
+        {"ipv6{addresses{address{state{status}}}}",
+         "ipv6-network{nodes{node{node-name interface-data{vrfs{vrf{details{detail{"
+         "interface-name=Ethernet0/1.100 address{address prefix-length address-state}}}}}}}}}"},
+        {"ipv4{addresses{address{ip=192.0.2.1 state{ip}}}}",
+         "ocifipv4ma{interfaces{interface{name=Ethernet0/1 subinterfaces{subinterface{index=100 "
+         "ipv4{addresses{address{ip=192.0.2.1 state{ip}}}}}}}}}"},
+        {"ipv6{state{counters}}",
+         "ocifipv6ma{interfaces{interface{name=Ethernet0/1 subinterfaces{subinterface{index=100 "
+         "ipv6{ipv6-state{counters{in-pkts in-octets out-pkts out-octets}}}}}}}}"},
+    };
+    for (const auto& [filter, paths] : filters_and_paths) {
+        EXPECT_THAT(router.request_paths(on("Ethernet0/1.100", filter)), testing::EndsWith(paths));
+    }
+}
+
+TEST_F(Filters, AReadOfConfigurationAsksForTheStaticNeighborsAlone) {
+    EXPECT_THAT(router.request_paths(on(name, "ipv4{neighbors{neighbor{ip=192.0.2.7}}} ipv6{neighbors}"),
+                                     YFW_MAP_REQ_READ_CONFIG),
+                testing::EndsWith("arpgmp{vrf{vrf-name=default entries{entry{"
+                                  "address=192.0.2.7 encapsulation entry-type mac-address interface=Ethernet0/1}}}} "
+                                  "ipv6-neighbor{neighbors{neighbor{"
+                                  "neighbor-address interface-name=Ethernet0/1 mac-address}}}"));
+}
+
+TEST_F(Filters, AnUnknownInterfaceIsAskedOfTheLocalNodeAlone) {
+    for (const char* filter : {"ipv4{neighbors}", "ipv6{neighbors}", "ipv6{addresses{address{state{status}}}}"}) {
+        EXPECT_THAT(router.request_paths(on("Ethernet0/9", filter)), testing::HasSubstr("node{node-name=node0 "));
+    }
+}
+
+}  // namespace
+}  // namespace test

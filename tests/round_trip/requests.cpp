@@ -113,19 +113,21 @@ void replace_only_a_lone_virtual_address(Element& config) {
 
 }  // namespace
 
-// Full, gentle requests build the device up; sparse or harsh ones then find something to change.
+// Each request only merges down to some depth. Otherwise the deep nodes would seldom live to be edited again.
 Element RandomRequests::next() {
-    constexpr std::array<std::size_t, 3> kPercentsNamed = {45, 60, 80};
-    constexpr std::array<std::size_t, 3> kPercentsNotMerged = {3, 12, 30};
+    constexpr std::array<std::size_t, 3> kPercentsNamed = {50, 70, 90};
+    constexpr std::array<std::size_t, 3> kPercentsNotMerged = {5, 20, 50};
+    constexpr std::size_t kLevels = 12;
     percent_named_ = kPercentsNamed.at(below(kPercentsNamed.size()));
     percent_not_merged_ = kPercentsNotMerged.at(below(kPercentsNotMerged.size()));
-    return draw(all_choices());
+    merged_levels_ = below(kLevels);
+    return draw(all_choices(), 0);
 }
 
-Element RandomRequests::draw(const Node& choices) {
+Element RandomRequests::draw(const Node& choices, std::size_t level) {
     Element element{.tag = choices.tag, .value = draw_value(standin::value_of(choices))};
     if (is_key_or_its_twin(element.tag)) return element;
-    element.operation = draw_operation();
+    if (level >= merged_levels_) element.operation = draw_operation();
     if (element.goes() && is_mandatory(choices)) element.operation = Operation::merge;
 
     if (standin::is_openconfig_leaf_list(element.tag)) {
@@ -133,9 +135,9 @@ Element RandomRequests::draw(const Node& choices) {
     } else if (element.goes()) {
         element.value.clear();
     }
-    if (!element.goes()) draw_children(element, choices);
+    if (!element.goes()) draw_children(element, choices, level + 1);
     if (const standin::List* list = standin::list_of(Side::openconfig, choices)) {
-        const Element key = draw(*standin::find_child(&choices, list->keys().front()));
+        const Element key = draw(*standin::find_child(&choices, list->keys().front()), level + 1);
         element.identity = key.value;
         element.drop(key.tag);
         element.children.insert(element.children.begin(), key);
@@ -144,11 +146,11 @@ Element RandomRequests::draw(const Node& choices) {
 }
 
 // In any order.
-void RandomRequests::draw_children(Element& parent, const Node& choices) {
+void RandomRequests::draw_children(Element& parent, const Node& choices, std::size_t level) {
     for (const Node& choice : standin::Children(choices)) {
         if (!is_mandatory(choice) && !chance(percent_named_)) continue;
         const auto place = static_cast<std::ptrdiff_t>(below(parent.children.size() + 1));
-        parent.children.insert(parent.children.begin() + place, draw(choice));
+        parent.children.insert(parent.children.begin() + place, draw(choice, level));
     }
     drop_stray_decrement(parent);
     name_each_group_once(parent);

@@ -22,8 +22,8 @@ class RandomRequests {
     Element next();
 
   private:
-    Element draw(const standin::Node& choices);
-    void draw_children(Element& parent, const standin::Node& choices);
+    Element draw(const standin::Node& choices, std::size_t level);
+    void draw_children(Element& parent, const standin::Node& choices, std::size_t level);
     Operation draw_operation();
     std::string draw_value(std::string_view alternatives);
 
@@ -33,6 +33,7 @@ class RandomRequests {
     std::mt19937 engine_;
     std::size_t percent_named_ = 0;
     std::size_t percent_not_merged_ = 0;
+    std::size_t merged_levels_ = 0;
 };
 
 }  // namespace test

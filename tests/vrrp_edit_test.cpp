@@ -160,6 +160,18 @@ TEST_P(VrrpGroup, ValuesThatMeanNothingAreRefused) {
     }
 }
 
+TEST(VrrpIpv4Group, TakesItsVirtualAddressesOnceInARequest) {
+    const auto under_two_addresses = [](const char* second_config) {
+        return kV4(on(kPort, addresses(address("$P", vrrp(group(1, "virtual-address=192.0.2.10"))) +
+                                       address("203.0.113.1", vrrp(group(1, second_config))))));
+    };
+    Router router;
+    EXPECT_EQ(router.refusal_of(under_two_addresses("virtual-address=192.0.2.11")).code, YFW_MAP_ERR_VALUE_CHECK);
+    router.edit(under_two_addresses("priority=120"));
+    EXPECT_EQ(router.native("vrrp/interfaces/interface/ipv4/version3/virtual-routers/virtual-router"),
+              "vr-id=1 primary-ipv4-address=192.0.2.10 priority=120");
+}
+
 TEST(VrrpLinkLocalAddress, SwitchesAutomaticConfigurationOffWhileItIsThere) {
     const char* const path = "vrrp/interfaces/interface/ipv6/version3/virtual-routers/virtual-router";
     const auto request = [](const char* leaf) {

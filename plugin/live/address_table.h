@@ -22,6 +22,9 @@ struct ifip_local_db_entry {
     bool delete_mark;
 };
 
+// What the request has done so far to the virtual addresses of a VRRP group.
+enum class GroupState : std::uint8_t { untouched, removed, written };
+
 struct ifip_common_data {
     // The addresses before the request: the primary, then the secondaries.
     std::array<ifip_local_db_entry, 1 + kMostSecondaries> local_db;
@@ -36,9 +39,9 @@ struct ifip_common_data {
     bool entry_is_current_primary;
     bool written_as_primary;
 
-    // The live state shows the device as it was, so what the request has removed since is remembered here.
+    // The live state shows the device as it was, so what the request has done since is remembered here.
     FullName removed_interface;
-    std::array<bool, 1 + kHighestGroupId> removed_groups;
+    std::array<GroupState, 1 + kHighestGroupId> groups;
 
     ifip_local_db_entry& current_primary() { return local_db.front(); }
     ifip_local_db_entry* find_secondary(Ipv4Address address);

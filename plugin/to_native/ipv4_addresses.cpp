@@ -31,7 +31,7 @@ werrno begin_subinterface(Call& call) {
     ifip_common_data* const record = renew_common_data(call);
     if (record == nullptr) return call.failure();
     record->skip_address_lookup = removed;
-    record->removed_groups.fill(removed);
+    if (removed) record->groups.fill(GroupState::removed);
 
     if (const werrno failure = call.check_children(call.node())) return failure;
     if (const Node* addresses = find_child(call.node(), "addresses")) return call.check_children(*addresses);

@@ -34,7 +34,7 @@ werrno map_interface_entry(Call& call, const FullName& name) {
 }
 
 void forget_ipv4_groups(const Call& call) {
-    if (ifip_common_data* record = common_data(call.ctx())) record->removed_groups.fill(true);
+    if (ifip_common_data* record = common_data(call.ctx())) record->groups.fill(GroupState::removed);
 }
 
 werrno request_all_groups(Call& call, const Family& family, const FullName& name) {

@@ -35,7 +35,7 @@ std::optional<std::uint32_t> parse_group_id(Text text) {
 void remember_removal(const Call& call, Text id_text) {
     ifip_common_data* const data = common_data(call.ctx());
     const auto id = parse_group_id(id_text);
-    if (data != nullptr && id) data->removed_groups[*id] = true;
+    if (data != nullptr && id) data->groups[*id] = GroupState::removed;
 }
 
 werrno load_current_addresses(Call& call, Text id_text, vrrp_db_info& record) {
@@ -46,8 +46,16 @@ werrno load_current_addresses(Call& call, Text id_text, vrrp_db_info& record) {
         YMAP_ERROR(call, "Virtual router id is not valid :%s\n", id_text.or_empty());
         return YFW_MAP_ERR_NO_SUBTREE;
     }
-    const ifip_common_data* const data = common_data(call.ctx());
-    if (data != nullptr && data->removed_groups[*id]) return 0;
+    ifip_common_data* const data = common_data(call.ctx());
+    if (data == nullptr) return IFIP_RC_NO_ADDR_RECORD;
+    const GroupState state = data->groups[*id];
+    if (record.virtual_address_count != 0) {
+        // A second choice of the primary would not know of the first, and overwrite it.
+        if (state == GroupState::written)
+            return call.refuse_value("A request gives a VRRP group's virtual addresses once.");
+        data->groups[*id] = GroupState::written;
+    }
+    if (state == GroupState::removed) return 0;
     return live::vrrp_get_info_from_sysdb(call.ctx(), name, *id, record.current);
 }
 

@@ -25,20 +25,17 @@ class Fault {
               if (!call.can_fail || calls_++ != position) return 0;
               name_ = call.name;
               detail_ = call.detail;
-              in_whole_subtree_ = standin::Session::current().state().whole_subtree_flag == 1;
               return EIO;
           }) {}
 
     bool has_struck() const { return !name_.empty(); }
     const std::string& name() const { return name_; }
     const std::string& detail() const { return detail_; }
-    bool in_whole_subtree() const { return in_whole_subtree_; }
 
   private:
     std::size_t calls_ = 0;
     std::string name_;
     std::string detail_;
-    bool in_whole_subtree_ = false;
     standin::Interceptor interceptor_;
 };
 
@@ -140,12 +137,11 @@ Facts without(const Facts& facts, const Facts& others) {
     return rest;
 }
 
-// A lookup that fails may cost the reply some state, and so may a path that a read of a whole subtree fails to ask
-// for. Any other call to the framework that fails may cost it nothing.
+// A lookup that fails may cost the reply some state. A call to the framework that fails may cost it nothing.
 void judge_reply(const Facts& reply, const Facts& right, const Fault& fault) {
     EXPECT_THAT(without(reply, right), IsEmpty()) << "is not on the device";
     Facts missing = without(right, reply);
-    if (!fault.name().starts_with("yfw_map_") || fault.in_whole_subtree()) {
+    if (!fault.name().starts_with("yfw_map_")) {
         std::erase_if(missing, [](const std::string& fact) { return fact.find("/state/") != std::string::npos; });
     }
     EXPECT_THAT(missing, IsEmpty()) << "is missing";
@@ -171,6 +167,11 @@ TEST(FaultSweep, AReadOfSingleLeavesIsRefusedOrLacksOnlyState) {
                                   "ipv4{neighbors{neighbor{config{link-layer-address} state{origin}}}"
                                   "state{counters{in-pkts}}} ipv6{addresses{address{state{status}}}}");
     EXPECT_THAT(sweep_read("device.xml", filter), Contains("yfw_map_add_leaf_from_xpath"));
+}
+
+TEST(FaultSweep, AReadOfOneSubtreeIsRefusedOrLacksOnlyState) {
+    EXPECT_THAT(sweep_read("device.xml", on("Ethernet0/1", "ipv4{neighbors proxy-arp}")),
+                Contains("yfw_map_datatree_add_path_flagged"));
 }
 
 TEST(FaultSweep, AReadOfALeaseIsRefusedOrLacksOnlyState) {

@@ -51,17 +51,21 @@ werrno yfw_map_datatree_add_path_flagged(yfw_map_ctx ctx, Node* parent, const ch
                                          uint32_t placement) {
     if (parent == nullptr || path == nullptr) return YFW_MAP_ERR_INVALID_ARGS;
     const standin::Addition addition{*parent, path, view_of(name_space), value, source, new_entry != 0};
-    if (const werrno failure = standin::is_probed() ? intercept(__func__, describe(addition, placement)) : 0)
-        return failure;
+    Session& session = Session::of(ctx);
+    if (const werrno failure = standin::is_probed() ? intercept(__func__, describe(addition, placement)) : 0) {
+        return parent == &session.native().root() ? session.lose_request_path(failure) : failure;
+    }
 
-    Node* const node = add(Session::of(ctx), addition);
+    Node* const node = add(session, addition);
     if (added != nullptr) *added = node;
     return 0;
 }
 
 werrno yfw_map_add_leaf_from_xpath(yfw_map_ctx ctx, const Node* node, Node* /*out*/, const char* /*first_component*/,
                                    const char* name_space, const char* const* components, uint32_t component_count) {
-    if (const werrno failure = intercept(__func__, components[component_count - 1])) return failure;
+    if (const werrno failure = intercept(__func__, components[component_count - 1])) {
+        return Session::of(ctx).lose_request_path(failure);
+    }
     Session::of(ctx).native().add_private_leaf(name_space, {components, component_count}, node);
     return 0;
 }

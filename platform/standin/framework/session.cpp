@@ -82,9 +82,15 @@ void Session::set_interface(Subinterface subinterface) {
 }
 
 werrno Session::call(yfw_map_handler* handler, const Node& node, const Output& output) {
-    const werrno result = handler(ctx(), &node, &output.root());
+    werrno result = handler(ctx(), &node, &output.root());
+    if (result == 0) result = lost_path_;
     if (result != 0 && error_node_ == nullptr) error_node_ = &node;
     return result;
+}
+
+werrno Session::lose_request_path(werrno code) {
+    if (is_read()) lost_path_ = code;
+    return code;
 }
 
 Refusal Session::refusal(werrno code) const {

@@ -65,6 +65,9 @@ class Session : private yfw_map_context {
     // Calls a root or an augment entry, and on failure notes where.
     werrno call(yfw_map_handler* handler, const Node& node, const Output& output);
     Refusal refusal(werrno code) const;
+    // A read of a whole subtree goes on when a path cannot be asked for. The host knows that the reply would lack
+    // something, and fails the read. Returns the code.
+    werrno lose_request_path(werrno code);
 
     // The nodes being walked.
     const std::vector<const Node*>& hierarchy() const { return hierarchy_; }
@@ -90,6 +93,7 @@ class Session : private yfw_map_context {
 
     std::vector<const Node*> hierarchy_;
     const Node* error_node_ = nullptr;
+    werrno lost_path_ = 0;
     std::deque<yfw_map_itree_entry> itree_;
     std::map<std::string, SysdbDirectories> sysdb_;
 

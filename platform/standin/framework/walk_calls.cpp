@@ -71,8 +71,9 @@ void yfw_map_remove_from_node_hierarchy(yfw_map_ctx ctx, const Node* node) {
 }
 
 // The hierarchy shows each list's current entry already.
-werrno yfw_map_update_current_list_node(yfw_map_ctx /*ctx*/, const char* list_path) {
-    return intercept(__func__, list_path);
+werrno yfw_map_update_current_list_node(yfw_map_ctx ctx, const char* list_path) {
+    const werrno failure = intercept(__func__, list_path);
+    return failure != 0 ? Session::of(ctx).lose_request_path(failure) : 0;
 }
 
 void yfw_add_to_output_list_ctx(yfw_map_ctx ctx, const Node* entry, Node* /*out*/) {

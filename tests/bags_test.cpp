@@ -23,16 +23,14 @@ class Bags : public testing::Test {
     void SetUp() override { standin::take_registered_bags(); }
     void TearDown() override { EXPECT_EQ(standin::open_bag_records(), 0U); }
 
-    const bag_descriptor& bag(const std::string& name) {
-        return *plugin.symbol<const bag_descriptor>((name + "_bag").c_str());
-    }
+    const bag_descriptor& bag(const std::string& name) { return *plugin.symbol<const bag_descriptor>(name + "_bag"); }
 
     werrno register_family(const std::string& family) {
-        return plugin.symbol<werrno()>(("bag_register_all_" + family + "_bags").c_str())();
+        return plugin.symbol<werrno()>("bag_register_all_" + family + "_bags")();
     }
 
     const char* fetch(const std::string& table, const char* key) {
-        return plugin.symbol<const char*(const char*)>(("bag_fetch_" + table + "_2_7").c_str())(key);
+        return plugin.symbol<const char*(const char*)>("bag_fetch_" + table + "_2_7")(key);
     }
 
     standin::Plugin plugin{PLUGIN_PATH};
@@ -48,11 +46,12 @@ Addresses addresses(const ifip::BagArray<ifip::BagIpv4Address>& array) {
 
 // The host refuses a descriptor whose sizes or offsets disagree with its format, so this checks every layout too.
 TEST_F(Bags, EveryFamilyRegistersItsDescriptors) {
-    const struct {
+    struct Family {
         const char* name;
         std::size_t bag_count;
         std::uint32_t major_version, minor_version;
-    } families[] = {
+    };
+    const std::vector<Family> families = {
         {"arp_gmp_edm", 4, 0, 3}, {"vrrp", 5, 2, 7}, {"statsd", 9, 5, 4}, {"ipv4_ma_oper_interface", 6, 4, 2},
         {"ipv6_nd", 18, 2, 8},
     };
@@ -62,7 +61,7 @@ TEST_F(Bags, EveryFamilyRegistersItsDescriptors) {
         const Names names = standin::take_registered_bags();
         EXPECT_EQ(names.size(), family.bag_count);
         for (const std::string& name : names) {
-            EXPECT_EQ(plugin.symbol<const bag_descriptor*()>((name + "_bag_getfn").c_str())(), &bag(name));
+            EXPECT_EQ(plugin.symbol<const bag_descriptor*()>(name + "_bag_getfn")(), &bag(name));
             EXPECT_EQ(bag(name).major_version, family.major_version);
             EXPECT_EQ(bag(name).minor_version, family.minor_version);
         }
@@ -70,8 +69,8 @@ TEST_F(Bags, EveryFamilyRegistersItsDescriptors) {
 }
 
 TEST_F(Bags, AnOffsetThatDisagreesWithTheFormatIsRefused) {
-    const std::uint64_t offsets[] = {0, 4, 10, 16, 24};
-    const bag_layout_row layout{0, sizeof(ifip::arp_gmp_config_entry), offsets};
+    const std::vector<std::uint64_t> offsets = {0, 4, 10, 16, 24};
+    const bag_layout_row layout{0, sizeof(ifip::arp_gmp_config_entry), offsets.data()};
     bag_descriptor misaligned = bag("arp_gmp_config_entry");
     misaligned.layout = &layout;
     EXPECT_EQ(bag_register(&misaligned), werrno{EINVAL});
@@ -81,10 +80,11 @@ TEST_F(Bags, AFailedRegistrationStopsAndIsAbortedOnlyWhileOpen) {
     constexpr werrno kFailure = 5;
     const std::string start = "bag_register_start";
     const std::string one = "bag_register";
-    const struct {
+    struct Case {
         std::size_t failing_call;
         Names calls;
-    } cases[] = {
+    };
+    const std::vector<Case> cases = {
         {1, {start}},
         {4, {start, one, one, one, "bag_register_abort"}},
         {6, {start, one, one, one, one, "bag_register_end"}},

@@ -47,6 +47,7 @@ class Frame : public Logger {
     werrno report_missing_tag() const;
     // Each returns the code that the request fails with.
     werrno refuse_node(const char* tag, werrno code) const;
+    werrno refuse_own_node(werrno code) const { return refuse_node(yfw_datatree_get_tag(node_), code); }
     werrno refuse_value(const char* client_text) const;
     void set_error_tag(const char* tag, const char* owner) const;
 

@@ -59,7 +59,7 @@ bool Call::trace_children() const {
 
 werrno Call::refuse_boolean() const {
     YMAP_ERROR(*this, "Invalid value specified");
-    return refuse_node(yfw_datatree_get_tag(&node()), YFW_MAP_ERR_UNSUPPORTED_NODE);
+    return refuse_own_node(YFW_MAP_ERR_UNSUPPORTED_NODE);
 }
 
 }  // namespace ifip::to_native

@@ -128,7 +128,7 @@ werrno collect_address(Call& call, vrrp_db_info& record) {
     const std::optional<Ipv4Address> address = parse_ipv4(call.value());
     if (!address) {
         YMAP_ERROR(call, "VRRP virtual ip : %s is not valid.\n", call.value().or_empty());
-        return call.refuse_node(yfw_datatree_get_tag(&call.node()), YFW_MAP_ERR_UNSUPPORTED_NODE);
+        return call.refuse_own_node(YFW_MAP_ERR_UNSUPPORTED_NODE);
     }
     if (call.is_delete()) {
         record.requested.remove(*address);

@@ -14,7 +14,7 @@ constexpr Path kLinkLocal = kIpv6.virtual_router / "link-local-ipv6-address";
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_man_leaf_lvla_ipv6_config_virtualaddress) {
     if (call.is_read()) return call.add(kGlobalKey, call.value(), Starts::entry);
     if (call.is_delete() && !call.value()) return call.write(kGlobalAddresses);
-    if (!call.value()) return call.refuse_node(yfw_datatree_get_tag(&call.node()), YFW_MAP_ERR_LIST_KEY);
+    if (!call.value()) return call.refuse_own_node(YFW_MAP_ERR_LIST_KEY);
 
     if (is_replace(call.node())) call.write(kGlobalAddresses);
     call.write(kGlobalEntry, {}, Starts::entry);

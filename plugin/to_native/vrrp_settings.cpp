@@ -52,7 +52,7 @@ werrno map_interval(Call& call, const Family& family) {
     if (call.is_delete()) return call.write(timer);
 
     const auto centiseconds = parse_number(call.value());
-    if (!centiseconds) return call.refuse_node(yfw_datatree_get_tag(&call.node()), YFW_MAP_ERR_INVALID_ARGS);
+    if (!centiseconds) return call.refuse_own_node(YFW_MAP_ERR_INVALID_ARGS);
     call.write(timer / "advertisement-time-in-msec", DecimalText(*centiseconds * kMillisecondsPerCentisecond).get());
     return call.write(timer / "forced");
 }

@@ -48,7 +48,7 @@ werrno map_tracked_interface(Call& call, const Family& family) {
     if (call.in_whole_subtree()) return 0;
     if (!call.value()) {
         if (call.is_delete()) return call.write(tracks_of(family));
-        return call.refuse_node(yfw_datatree_get_tag(&call.node()), YFW_MAP_ERR_LIST_KEY);
+        return call.refuse_own_node(YFW_MAP_ERR_LIST_KEY);
     }
 
     call.write(track, {}, Starts::entry);

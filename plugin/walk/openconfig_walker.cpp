@@ -60,7 +60,7 @@ werrno enter(const AugmentEntry& entry, yfw_map_ctx ctx, const Node* node, Node*
 
 werrno parse_augments(Frame& frame) {
     if (!yfw_map_is_request_add(frame.ctx(), &frame.node())) return 0;
-    return frame.refuse_node(yfw_datatree_get_tag(&frame.node()), YFW_MAP_ERR_FOREIGN_AUGMENT);
+    return frame.refuse_own_node(YFW_MAP_ERR_FOREIGN_AUGMENT);
 }
 
 }  // namespace ifip::walk::openconfig

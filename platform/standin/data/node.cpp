@@ -43,6 +43,11 @@ Node* find_module_top(const Node& root, std::string_view tag, std::string_view n
     return nullptr;
 }
 
+const Node* find_enclosing(const Node* node, std::string_view tag) {
+    while (node != nullptr && !has_tag(*node, tag)) node = node->host.parent;
+    return node;
+}
+
 Node* descend(Node* from, std::string_view path) {
     while (from != nullptr && !path.empty()) from = find_child(from, take_first_step(path));
     return from;

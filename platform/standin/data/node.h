@@ -58,6 +58,7 @@ class Children {
 Node* find_child(const Node* parent, std::string_view tag);
 Node* find_last_child(const Node* parent, std::string_view tag);
 Node* find_module_top(const Node& root, std::string_view tag, std::string_view name_space);
+const Node* find_enclosing(const Node* node, std::string_view tag);
 Node* descend(Node* from, std::string_view path);
 std::string_view child_value(const Node* parent, std::string_view tag);
 

@@ -2,11 +2,10 @@
 
 #include <arpa/inet.h>
 
-#include <cstdlib>
 #include <sstream>
 
-#include "platform/ip_address.h"
 #include "standin/bags/bags.h"
+#include "standin/device/leaf_values.h"
 
 namespace standin {
 namespace {
@@ -17,17 +16,6 @@ void put(SysdbDirectory& directory, std::string name, std::vector<std::uint8_t> 
 }
 
 std::string hex(std::uint32_t number) { return (std::ostringstream() << std::hex << number).str(); }
-
-std::uint64_t number_in(const Node& entry, std::string_view leaf) {
-    constexpr int kDecimal = 10;
-    return std::strtoull(std::string(child_value(&entry, leaf)).c_str(), nullptr, kDecimal);
-}
-
-// 0.0.0.0 when the leaf holds no address.
-std::uint32_t address_in(const Node& entry, std::string_view leaf) {
-    std::uint32_t address = 0;
-    return zq_inet_aton(std::string(child_value(&entry, leaf)).c_str(), &address) ? address : 0;
-}
 
 // A text that is no address stays as it is, for the plug-in to find.
 std::string ipv6_item_name(const std::string& text) {
@@ -44,7 +32,7 @@ SysdbDirectories static_arp_entries(const Device& device, const bag_descriptor& 
     SysdbDirectories directories;
     for (const Node& entry : device.static_arp_entries()) {
         put(directories["vrf/default/config/"], std::string(child_value(&entry, "address")),
-            encode_bag(bag, {{"IPAddress", address_in(entry, "address")},
+            encode_bag(bag, {{"IPAddress", ipv4_in(&entry, "address").value_or(0)},
                              {"InterfaceName", internal_name(child_value(&entry, "interface"))}}));
     }
     return directories;
@@ -63,11 +51,11 @@ SysdbDirectories static_ipv6_neighbors(const Device& device) {
 BagFields router_fields(const Node& router, std::uint32_t handle) {
     std::vector<std::uint32_t> secondaries;
     for (const Node& entry : Children(find_child(&router, "secondary-ipv4-addresses"))) {
-        secondaries.push_back(address_in(entry, "ip-address"));
+        secondaries.push_back(ipv4_in(&entry, "ip-address").value_or(0));
     }
     return {{"Interface", handle},
-            {"VirtualRouterID", number_in(router, "vr-id")},
-            {"PrimaryVirtualIP", address_in(router, "primary-ipv4-address")},
+            {"VirtualRouterID", number_in(&router, "vr-id")},
+            {"PrimaryVirtualIP", ipv4_in(&router, "primary-ipv4-address").value_or(0)},
             {"IPv4ConfiguredDownAddressList", secondaries}};
 }
 
@@ -76,7 +64,7 @@ SysdbDirectories virtual_routers(const Device& device, const bag_descriptor& bag
     for (Node& interface : device.vrrp_interfaces()) {
         const std::string name = internal_name(child_value(&interface, "interface-name"));
         for (const Node& router : Children(descend(&interface, "ipv4/version3/virtual-routers"))) {
-            put(directories["ipv4/vrouter/"], name + "," + std::to_string(number_in(router, "vr-id")),
+            put(directories["ipv4/vrouter/"], name + "," + std::to_string(number_in(&router, "vr-id")),
                 encode_bag(bag, router_fields(router, device.handle_of(name).value_or(0))));
         }
     }
@@ -90,8 +78,8 @@ SysdbDirectories interface_details(const Device& device, const bag_descriptor& b
         const Node* const default_vrf = find_entry(descend(&node, "interface-data/vrfs"), "vrf-name", "default");
         for (const Node& detail : Children(find_child(default_vrf, "details"))) {
             put(directories["if/" + internal_name(child_value(&detail, "interface-name")) + vrf], "ifdetail",
-                encode_bag(bag, {{"PrimaryAddress", address_in(detail, "primary-address")},
-                                 {"PrefixLength", number_in(detail, "prefix-length")}}));
+                encode_bag(bag, {{"PrimaryAddress", ipv4_in(&detail, "primary-address").value_or(0)},
+                                 {"PrefixLength", number_in(&detail, "prefix-length")}}));
         }
     }
     return directories;

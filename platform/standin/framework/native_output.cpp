@@ -64,12 +64,6 @@ void tidy(Node& node) {
     if (list != nullptr) put_keys_first(*list, node);
 }
 
-// The `ip` of the request's `address` entry that the node lies in.
-std::string_view requested_address(const Node* node) {
-    while (node != nullptr && tag_of(*node) != "address") node = node->host.parent;
-    return child_value(node, "ip");
-}
-
 }  // namespace
 
 Node* NativeOutput::add(const Addition& addition) {
@@ -101,7 +95,7 @@ void NativeOutput::add_private_leaf(std::string_view name_space, std::span<const
         } else if (tag == "subinterface") {
             node = &keyed_entry(*node, tag, "index", request_.current_subif_index);
         } else if (tag == "address") {
-            node = &keyed_entry(*node, tag, "ip", requested_address(request_node));
+            node = &keyed_entry(*node, tag, "ip", child_value(find_enclosing(request_node, "address"), "ip"));
         } else {
             node = &find_or_append(*node, tag, name_space);
         }

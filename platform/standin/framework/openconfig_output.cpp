@@ -136,9 +136,7 @@ Node& OpenConfigOutput::keyed_entry(Node& parent, std::string_view tag, std::str
 
 // The private model's `address` entry being walked names it.
 Node* OpenConfigOutput::stitched_address(Node& addresses) {
-    const Node* native = hierarchy_.back();
-    while (native != nullptr && tag_of(*native) != "address") native = native->host.parent;
-    const std::string_view key = child_value(native, "ip");
+    const std::string_view key = child_value(find_enclosing(hierarchy_.back(), "address"), "ip");
     if (key.empty()) return nullptr;
     return addresses.host.current_entry = &keyed_entry(addresses, "address", namespace_of(addresses), key);
 }

@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "standin/device/leaf_values.h"
 #include "standin/framework/session.h"
 #include "standin/probe.h"
 
@@ -26,19 +27,12 @@ struct AddressList : iparm_address_list {
     std::vector<iparm_ipv6_address> ipv6_storage;
 };
 
-const char* text_in(const Node* entry, std::string_view leaf) {
-    const Node* const found = find_child(entry, leaf);
-    return found != nullptr && found->value != nullptr ? found->value : "";
-}
-
 // An address without a netmask stands for itself alone.
 std::optional<iparm_ipv4_address> ipv4_address_in(const Node* entry) {
-    iparm_ipv4_address address{0, ZQ_IPV4_BITS};
-    if (!zq_inet_aton(text_in(entry, "address"), &address.address)) return std::nullopt;
-    if (std::uint32_t netmask = 0; zq_inet_aton(text_in(entry, "netmask"), &netmask)) {
-        address.prefix_length = ipv4_mask2prefixlen(netmask);
-    }
-    return address;
+    const std::optional<std::uint32_t> address = ipv4_in(entry, "address");
+    if (!address) return std::nullopt;
+    const std::optional<std::uint32_t> netmask = ipv4_in(entry, "netmask");
+    return iparm_ipv4_address{*address, netmask ? ipv4_mask2prefixlen(*netmask) : ZQ_IPV4_BITS};
 }
 
 // The primary comes first; it is all zero when there are only secondaries.
@@ -54,12 +48,10 @@ std::vector<iparm_ipv4_address> ipv4_addresses_of(Node* configuration) {
 }
 
 std::vector<iparm_ipv6_address> ipv6_addresses_of(Node* configuration) {
-    constexpr int kDecimal = 10;
     std::vector<iparm_ipv6_address> all;
     for (const Node& entry : Children(descend(configuration, "ipv6-network/addresses/regular-addresses"))) {
         iparm_ipv6_address address{};
-        address.prefix_length =
-            static_cast<std::uint32_t>(std::strtoul(text_in(&entry, "prefix-length"), nullptr, kDecimal));
+        address.prefix_length = static_cast<std::uint32_t>(number_in(&entry, "prefix-length"));
         if (zq_inet_pton(ZQ_AF_INET6, text_in(&entry, "address"), address.address)) all.push_back(address);
     }
     return all;

@@ -1,7 +1,7 @@
 // Which handlers the OpenConfig-side walker calls for a request, and in what state.
 #include <gmock/gmock.h>
 
-#include "openconfig_walker/spies.h"
+#include "support/spies.h"
 
 namespace test {
 namespace {

@@ -1,5 +1,5 @@
 // Edits of IPv4 addresses: one flat list on one side, a primary and its secondaries on the other.
-#include "ipv4_addresses/addresses.h"
+#include "support/ipv4_addresses.h"
 
 namespace test {
 namespace {

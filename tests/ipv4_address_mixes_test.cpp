@@ -4,7 +4,7 @@
 #include <map>
 #include <span>
 
-#include "ipv4_addresses/addresses.h"
+#include "support/ipv4_addresses.h"
 
 namespace test {
 namespace {

@@ -1,4 +1,4 @@
-// What a host sees of the library: its symbols, what it links to, its registrations, and the routed-VLAN entries.
+// What a host sees of the library: its symbols, what it links to, and its registrations.
 #include <elf.h>
 #include <gmock/gmock.h>
 #include <link.h>
@@ -98,7 +98,7 @@ bool is_sanitizer_marker(const std::string& name) {
     return name.starts_with("__odr_asan") || name.starts_with("__start_asan_") || name.starts_with("__stop_asan_");
 }
 
-TEST(Interface, ExportsTheListedNamesAndNothingElse) {
+TEST(Exports, ExportsTheListedNamesAndNothingElse) {
     Names listed;
     std::ifstream list(SOURCE_DIR "/plugin/exports.txt");
     for (std::string line; std::getline(list, line);) listed.insert(line);
@@ -110,7 +110,7 @@ TEST(Interface, ExportsTheListedNamesAndNothingElse) {
     EXPECT_THAT(built, testing::Not(testing::Contains(testing::StartsWith("_Z")))) << "a C++ symbol";
 }
 
-TEST(Interface, LinksToTheLanguageRuntimesAlone) {
+TEST(Exports, LinksToTheLanguageRuntimesAlone) {
     const Names needed = LibraryFile().needed_libraries();
     EXPECT_THAT(needed, testing::Contains(testing::StartsWith("libc.so")));
     EXPECT_THAT(
@@ -146,7 +146,7 @@ void expect_filled_as(const standin::Plugin& plugin, const Registration& expecte
     EXPECT_EQ(record.zero, 0U);
 }
 
-TEST(Interface, EachRegistrationFillsItsRecord) {
+TEST(Exports, EachRegistrationFillsItsRecord) {
     const std::vector<Registration> registrations = {
         {"ifip_conf", "IF-IP tree", "ipv4-arp-cfg", "arpgmp", "ipv4arpcfg_lvla_arpgmp"},
         {"ifip_conf_ipv6", "IF-IP tree", "ipv6-nd-cfg", "ipv6-neighbor", "ipv6ndcfg_lvla_ipv6neighbor"},
@@ -165,34 +165,6 @@ TEST(Interface, EachRegistrationFillsItsRecord) {
         SCOPED_TRACE(registration.entry_point);
         expect_filled_as(router.plugin(), registration);
     }
-}
-
-std::string on_routed_vlan(const std::string& content) { return "interface{name=Vlan10 routed-vlan{" + content + "}}"; }
-
-TEST(RoutedVlan, ALeafIsRefusedWithItsTag) {
-    struct Case {
-        const char* content;
-        yfw_map_request_kind kind;
-        const char* tag;
-    };
-    Router router;
-    for (const Case& each : {
-             Case{"ipv4{addresses{address{ip=192.0.2.1 config{prefix-length=24}}}}", YFW_MAP_REQ_EDIT, "ip"},
-             Case{"ipv6{router-advertisement{config{interval=30}}}", YFW_MAP_REQ_EDIT, "interval"},
-             Case{"ipv4{state{mtu}}", YFW_MAP_REQ_READ_ALL, "mtu"},
-         }) {
-        const standin::Refusal refusal = router.refusal_of(on_routed_vlan(each.content), each.kind);
-        EXPECT_EQ(refusal.code, YFW_MAP_ERR_UNSUPPORTED_NODE) << each.content;
-        EXPECT_EQ(refusal.tag, each.tag);
-    }
-}
-
-TEST(RoutedVlan, AChildlessContainerPassesAndMapsNothing) {
-    Router router(configured("Vlan10", "ipv4-network{mtu=1500} ipv6-network{mtu=1500}"));
-    for (const char* content : {"ipv4", "ipv4!delete", "ipv6!replace", "ipv6{addresses!delete}"}) {
-        EXPECT_EQ(router.edit(on_routed_vlan(content)), "") << content;
-    }
-    EXPECT_EQ(router.request_paths(on_routed_vlan("ipv4 ipv6")), "");
 }
 
 }  // namespace

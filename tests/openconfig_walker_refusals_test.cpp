@@ -1,7 +1,7 @@
 // What the OpenConfig-side walker refuses, and what it says about it.
 #include <gmock/gmock.h>
 
-#include "openconfig_walker/spies.h"
+#include "support/spies.h"
 
 namespace test {
 namespace {

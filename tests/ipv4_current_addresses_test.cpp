@@ -1,6 +1,6 @@
 // How an edit learns the addresses that an interface has, and when it must not believe them.
-#include "ipv4_addresses/addresses.h"
 #include "platform/interface_manager.h"
+#include "support/ipv4_addresses.h"
 
 namespace test {
 namespace {

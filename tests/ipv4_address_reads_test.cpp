@@ -1,7 +1,7 @@
 // Native IPv4 addresses, and the one that DHCP has learnt, as a reply shows them.
 #include <sstream>
 
-#include "ipv4_addresses/addresses.h"
+#include "support/ipv4_addresses.h"
 
 namespace test {
 namespace {

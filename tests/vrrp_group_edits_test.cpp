@@ -1,4 +1,4 @@
-// Edits inside one VRRP group. The folder vrrp_edit has the edits above a group, and IPv4's primary virtual address.
+// Edits inside one VRRP group.
 #include "support/vrrp.h"
 
 namespace test {

@@ -1,5 +1,5 @@
-// The handlers of the routed-VLAN tree are weak, so this program puts spies in the place of a few. The walker is
-// the library's own, and so are the other handlers: containers and lists pass, and leaves are refused.
+// The handlers of the routed-VLAN tree are weak, so a program that uses SpiedWalk has spies in the place of a few.
+// The walker is the library's own, and so are the other handlers: containers and lists pass, and leaves are refused.
 #pragma once
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "openconfig_walker/spies.h"
+#include "support/spies.h"
 
 #include "core/export.h"
 

@@ -4,11 +4,13 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "bags/records.h"
+#include "standin/bags/shape.h"
 #include "standin/plugin.h"
 #include "standin/probe.h"
 
@@ -130,6 +132,20 @@ TEST_F(Bags, FetchersFindTextsByKey) {
     EXPECT_STREQ(fetch("vrrp_vrouter_info", "PrimaryVirtualIP"), "Configured IPv4 Primary address");
     EXPECT_STREQ(fetch("vrrp_vrouter_info", "VirtualMACAddressState"), "VirtualMACAddressState");
     EXPECT_EQ(fetch("vrrp_vip_state", "Time"), nullptr);
+}
+
+TEST_F(Bags, EveryVrrpRecordAndEachOfItsFieldsHasAHelpText) {
+    const std::map<std::string, std::size_t> field_counts = {
+        {"vrrp_trackitem_info", 6}, {"vrrp_vrouter_info", 76}, {"vrrp_interface_info", 5},
+        {"vrrp_mgo_info", 6},       {"vrrp_summary_info", 46},
+    };
+    for (const auto& [name, field_count] : field_counts) {
+        SCOPED_TRACE(name);
+        const auto& fields = standin::bag_shape(bag(name)).parts;
+        EXPECT_EQ(fields.size(), field_count);
+        EXPECT_NE(fetch(name, name.c_str()), nullptr);
+        for (const auto& field : fields) EXPECT_NE(fetch(name, field.name.c_str()), nullptr) << field.name;
+    }
 }
 
 TEST_F(Bags, FieldsSurviveEncodingAndDecoding) {

@@ -1,4 +1,4 @@
-// The records that rules decode, as bag_decode fills them. Members carry the names of the bags' fields.
+// Records as bag_decode fills them. Members carry the names of the bags' fields.
 #pragma once
 
 #include <cstddef>
@@ -262,6 +262,37 @@ static_assert(offsetof(vrrp_vrouter_info, TrackItemInfo) == 288);
 static_assert(offsetof(vrrp_vrouter_info, BFDConfiguredRemoteIPv6Address) == 392);
 static_assert(offsetof(vrrp_vrouter_info, StateChangeHistory) == 432);
 static_assert(offsetof(vrrp_vrouter_info, VirtualMACAddressState) == 480);
+
+// The VRRP packets that an interface has rejected.
+
+struct vrrp_interface_info {
+    std::uint32_t Interface;
+    std::uint32_t InvalidChecksumCount;
+    std::uint32_t InvalidVersionCount;
+    std::uint32_t InvalidVRIDCount;
+    std::uint32_t InvalidPacketLengthCount;
+};
+
+static_assert(sizeof(vrrp_interface_info) == 20);
+
+// A primary VRRP session and the slaves that follow it.
+
+struct vrrp_slave_info {
+    char SlaveInterface[64];
+    std::uint32_t SlaveVirtualRouterID;
+};
+
+struct vrrp_mgo_info {
+    char PrimarySessionName[16];
+    std::uint32_t PrimarySessionInterface;
+    BagEnum PrimaryAFName;
+    std::uint32_t PrimarySessionNumber;
+    BagEnum PrimarySessionState;
+    BagArray<vrrp_slave_info> SlaveList;
+};
+
+static_assert(sizeof(vrrp_slave_info) == 68);
+static_assert(sizeof(vrrp_mgo_info) == 48);
 
 }  // namespace ifip
 // NOLINTEND(modernize-avoid-c-arrays, readability-magic-numbers, clang-analyzer-optin.performance.Padding)

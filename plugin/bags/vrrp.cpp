@@ -3,19 +3,20 @@
 #include <iterator>
 
 #include "bags/family.h"
+#include "bags/vrrp_summary.h"
 #include "bags/vrrp_types.h"
 
 namespace ifip {
 
 constexpr BagFamily kFamily{.library = "libvrrp_bags.so", .major_version = 2, .minor_version = 7};
 
-// Name, top type, nested types. A type that is never decoded here is just {number, size}.
+// Name, top type, nested types.
 #define VRRP_BAGS(BAG)                                                                           \
     BAG(vrrp_trackitem_info, kTrackedItem)                                                       \
     BAG(vrrp_vrouter_info, kVirtualRouter, kIpv6Address, kTimestamp, kStateChange, kTrackedItem) \
-    BAG(vrrp_interface_info, {15, 20})                                                           \
-    BAG(vrrp_mgo_info, {17, 48}, {16, 68})                                                       \
-    BAG(vrrp_summary_info, {18, 184})
+    BAG(vrrp_interface_info, kInterface)                                                         \
+    BAG(vrrp_mgo_info, kMgoSession, kSlave)                                                      \
+    BAG(vrrp_summary_info, kSummary)
 
 YMAP_BAG_FAMILY(bag_register_all_vrrp_bags, VRRP_BAGS)
 

@@ -1,5 +1,6 @@
 // Enumeration values and help texts of the VRRP bags. The key "%ids%" lists an enumeration's numbers.
 #include "bags/string_table.h"
+#include "bags/vrrp_summary.h"
 #include "bags/vrrp_types.h"
 #include "core/export.h"
 
@@ -22,7 +23,7 @@ VRRP_FETCHER(vrrp_b_af, {
     {"%ids%", "0:AddressFamilyIPv4;1:AddressFamilyIPv6;2:VRRP_BAF_COUNT;"},
     {"AddressFamilyIPv4", "IPv4 Address Family"},
     {"AddressFamilyIPv6", "IPv6 Address Family"},
-    {"VRRP_BAF_COUNT", "Number of Address Families"},
+    {"VRRP_BAF_COUNT", "Number of Adddress Families"},  // misspelt, but published that way
 })
 
 VRRP_FETCHER(vrrp_bag_protocol_state, {
@@ -107,11 +108,7 @@ VRRP_FETCHER(vrrp_state_change_reason, {
     {"StateChangeIssuResync", "Resync following ISSU primary event"},
 })
 
-VRRP_FETCHER(vrrp_summary_info, {
-    {"vrrp_summary_info", "VRRP summary statistics"},
-    {"IPv4SessionsMaster", "Number of IPv4 sessions in MASTER state"},
-    {"TrackedObjectsStateUp", "Number of tracked objects in UP state"},
-})
+VRRP_FETCHER(vrrp_summary_info, kSummaryHelp)
 
 VRRP_FETCHER(vrrp_trackitem_info, {
     {"vrrp_trackitem_info", "Tracked item information"},

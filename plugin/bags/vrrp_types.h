@@ -1,4 +1,4 @@
-// The fields of the virtual router record, which its descriptor and its help texts both list.
+// The fields of the VRRP records, which their descriptors and their help texts both list.
 #pragma once
 
 #include "bags/records.h"
@@ -111,5 +111,30 @@ constexpr BagField kVirtualRouterFields[] = {
     BAG_FIELD(vrrp_vrouter_info, VirtualMACAddressState, "[vrrp_vmac_state]e"),
 };
 constexpr BagType kVirtualRouter{14, sizeof(vrrp_vrouter_info), kVirtualRouterFields};
+
+constexpr BagField kInterfaceFields[] = {
+    BAG_FIELD(vrrp_interface_info, Interface, "D%h"),
+    BAG_FIELD(vrrp_interface_info, InvalidChecksumCount, "D"),
+    BAG_FIELD(vrrp_interface_info, InvalidVersionCount, "D"),
+    BAG_FIELD(vrrp_interface_info, InvalidVRIDCount, "D"),
+    BAG_FIELD(vrrp_interface_info, InvalidPacketLengthCount, "D"),
+};
+constexpr BagType kInterface{15, sizeof(vrrp_interface_info), kInterfaceFields};
+
+constexpr BagField kSlaveFields[] = {
+    BAG_FIELD(vrrp_slave_info, SlaveInterface, "64x%S"),
+    BAG_FIELD(vrrp_slave_info, SlaveVirtualRouterID, "D"),
+};
+constexpr BagType kSlave{16, sizeof(vrrp_slave_info), kSlaveFields};
+
+constexpr BagField kMgoSessionFields[] = {
+    BAG_FIELD(vrrp_mgo_info, PrimarySessionName, "16x%S"),
+    BAG_FIELD(vrrp_mgo_info, PrimarySessionInterface, "D%h"),
+    BAG_FIELD(vrrp_mgo_info, PrimaryAFName, "[vrrp_b_af]e"),
+    BAG_FIELD(vrrp_mgo_info, PrimarySessionNumber, "D"),
+    BAG_FIELD(vrrp_mgo_info, PrimarySessionState, "[vrrp_bag_protocol_state]e"),
+    BAG_FIELD(vrrp_mgo_info, SlaveList, "a($16)"),
+};
+constexpr BagType kMgoSession{17, sizeof(vrrp_mgo_info), kMgoSessionFields};
 
 }  // namespace ifip

@@ -78,6 +78,21 @@ TEST_F(Bags, AnOffsetThatDisagreesWithTheFormatIsRefused) {
     EXPECT_EQ(bag_register(&misaligned), werrno{EINVAL});
 }
 
+TEST_F(Bags, ATypeWhoseFieldsDoNotFillItIsRefused) {
+    bag_descriptor descriptor = bag("ipv6_nd_neighbor_entry_summary");
+    const std::string top = "$9={A}8x{B}8x{C}8x{D}8x{E}8x{F}8x{G}8x;";
+    const std::map<std::string, werrno> results = {
+        {top + "$8={A}28x;", 0},
+        {top + "$8={A}27x;", EINVAL},
+        {top + "$8=;", EINVAL},
+        {"$9=;$8={A}28x;", EINVAL},
+    };
+    for (const auto& [format, result] : results) {
+        descriptor.long_format = format.c_str();
+        EXPECT_EQ(bag_register(&descriptor), result) << format;
+    }
+}
+
 TEST_F(Bags, AFailedRegistrationStopsAndIsAbortedOnlyWhileOpen) {
     constexpr werrno kFailure = 5;
     const std::string start = "bag_register_start";
@@ -113,6 +128,12 @@ TEST_F(Bags, FormatTextsAreDerivedFromTheFields) {
     EXPECT_STREQ(bag("vrrp_vrouter_info").short_format,
                  "$14=PD%h64sDCe16x%SDb16x%SCCa(N)Na($3)Ca(N)a($3)16x%seN16x%sCeesDDDDbDDbbbbbICCDDDDDa($13)"
                  "DDDDDDDDDDDDDDDDDeDDN16x%sb$6.$6.a($8)N16x%s6x%me;$3=16x%s;$6=DD;$8=eee$6.;$13=D%hDI32x%SCC;");
+}
+
+TEST_F(Bags, OpaqueFieldsShareTheSizeOfTheirRecord) {
+    EXPECT_STREQ(bag("ifstatsbag_srp").long_format,
+                 "$12={Opaque1}26x{Opaque2}26x{Opaque3}27x{Opaque4}26x{Opaque5}27x;$8={Opaque1}36x;$10={Opaque1}28x;");
+    EXPECT_STREQ(bag("ipv6_nd_vr_entry").short_format, "$10=12x12x13x12x13x12x13x12x13x;$5=8x8x8x8x8x8x8x;");
 }
 
 TEST_F(Bags, TheVrrpTablesMirrorTheDescriptors) {

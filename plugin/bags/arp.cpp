@@ -1,5 +1,6 @@
 // The ARP bags.
 #include "bags/family.h"
+#include "bags/opaque.h"
 #include "bags/records.h"
 
 namespace ifip {
@@ -15,12 +16,12 @@ constexpr BagField kArpEntryFields[] = {
 };
 constexpr BagType kArpEntry{2, sizeof(arp_gmp_config_entry), kArpEntryFields};
 
-// Name, top type, nested types. A type that is never decoded here is just {number, size}.
-#define ARP_BAGS(BAG)                    \
-    BAG(arp_gmp_vrf_entry, {1, 24})      \
-    BAG(arp_gmp_config_entry, kArpEntry) \
-    BAG(arp_gmp_route_entry, {3, 32})    \
-    BAG(arp_gmp_intf_entry, {4, 40}, kArpEntry)
+// Name, top type, nested types. A placeholder is kOpaque<number, size, fields>.
+#define ARP_BAGS(BAG)                           \
+    BAG(arp_gmp_vrf_entry, kOpaque<1, 24, 5>)   \
+    BAG(arp_gmp_config_entry, kArpEntry)        \
+    BAG(arp_gmp_route_entry, kOpaque<3, 32, 4>) \
+    BAG(arp_gmp_intf_entry, kOpaque<4, 40, 3>, kArpEntry)
 
 YMAP_BAG_FAMILY(bag_register_all_arp_gmp_edm_bags, ARP_BAGS)
 

@@ -47,4 +47,7 @@ werrno register_bag_family(std::initializer_list<const bag_descriptor*> bags);
     YMAP_EXPORT constexpr bag_descriptor name##_bag = describe_bag<name##_types>(#name, kFamily); \
     YMAP_EXPORT const bag_descriptor* name##_bag_getfn() { return &name##_bag; }
 
+// For a bag that nests the record of an earlier one.
+#define BAG_TOP_TYPE(name) name##_types[0]
+
 #define YMAP_BAG_ADDRESS(name, ...) &name##_bag,

@@ -1,5 +1,6 @@
 // The IPv4 interface bags.
 #include "bags/family.h"
+#include "bags/opaque.h"
 #include "bags/records.h"
 
 namespace ifip {
@@ -108,15 +109,15 @@ constexpr BagField kInterfaceDetailFields[] = {
 };
 constexpr BagType kInterfaceDetail{52, sizeof(ipv4_if_detail), kInterfaceDetailFields};
 
-// Name, top type, nested types. A type that is never decoded here is just {number, size}.
-#define IPV4_BAGS(BAG)                                                                                   \
-    BAG(ipv4_if_brief, {43, 24})                                                                         \
-    BAG(multi_acl_config, kMultiAcl, kAclName)                                                           \
-    BAG(ipv4_if_detail, kInterfaceDetail, kAclName, kMulticastGroup, kSecondaryAddress, kAcl, kMultiAcl, \
-        kHelperAddresses, kRpf, kBgpPaDirection, kBgpPa)                                                 \
-    BAG(ipv4_if_summary, {54, 52}, {53, 12})                                                             \
-    BAG(ipv4_ma_oc_if_summary, {56, 56}, {1, 48}, {2, 24}, kSecondaryAddress, {55, 64})                  \
-    BAG(ipv4_ma_oc_client_summary, {57, 40}, {1, 48}, {2, 24})
+// Name, top type, nested types. A placeholder is kOpaque<number, size, fields>.
+#define IPV4_BAGS(BAG)                                                                                                 \
+    BAG(ipv4_if_brief, kOpaque<43, 24, 4>)                                                                             \
+    BAG(multi_acl_config, kMultiAcl, kAclName)                                                                         \
+    BAG(ipv4_if_detail, kInterfaceDetail, kAclName, kMulticastGroup, kSecondaryAddress, kAcl, kMultiAcl,               \
+        kHelperAddresses, kRpf, kBgpPaDirection, kBgpPa)                                                               \
+    BAG(ipv4_if_summary, kOpaque<54, 52, 5>, kOpaque<53, 12>)                                                          \
+    BAG(ipv4_ma_oc_if_summary, kOpaque<56, 56, 5>, kOpaque<1, 48>, kOpaque<2, 24>, kSecondaryAddress, kOpaque<55, 64>) \
+    BAG(ipv4_ma_oc_client_summary, kOpaque<57, 40, 4>, kOpaque<1, 48>, kOpaque<2, 24>)
 
 YMAP_BAG_FAMILY(bag_register_all_ipv4_ma_oper_interface_bags, IPV4_BAGS)
 

@@ -21,11 +21,10 @@ struct BagField {
 #define BAG_FIELD(record, member, format) \
     ::ifip::BagField { #member, format, offsetof(record, member) }
 
-// A type without fields is one that the plug-in registers but never looks into.
 struct BagType {
     std::uint32_t number;
     std::size_t size;
-    std::span<const BagField> fields = {};
+    std::span<const BagField> fields;
 };
 
 namespace schema {

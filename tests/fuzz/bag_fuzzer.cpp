@@ -82,7 +82,6 @@ Item choose_item(Choices& choices, const bag_descriptor& descriptor) {
     const bool is_cut = choices.one_in(kRarely);
     Item item;
     append_chosen(choices, standin::bag_shape(descriptor), item);
-    if (item.empty()) return item;
     if (is_overwritten) {
         const std::size_t start = choices.below(item.size());
         std::ranges::copy(choices.bytes(std::min(kLongestDamage, item.size() - start)), &item[start]);

@@ -40,7 +40,6 @@ BagShape record_of(std::vector<BagShape> fields) {
 }
 
 void check_layout(const BagShape& record, const bag_layout_row& row) {
-    if (record.parts.empty()) return;  // the descriptor keeps this type's fields to itself
     require(record.size == row.size, "a bag's size disagrees with its format");
 
     std::vector<std::uint64_t> offsets;
@@ -52,6 +51,12 @@ void check_layout(const BagShape& record, const bag_layout_row& row) {
     require(row.offsets ? std::equal(offsets.begin(), offsets.end(), row.offsets) : offsets.empty(),
             "a bag's offsets disagree with its format");
 }
+
+std::span<const bag_layout_row> nested_rows(const bag_descriptor& descriptor) {
+    return {descriptor.layout + 1, descriptor.layout->number};
+}
+
+BagShape nested_record(const bag_descriptor& descriptor, std::size_t number);
 
 // Reads one type definition of a long format.
 class DefinitionParser {
@@ -95,7 +100,7 @@ class DefinitionParser {
         if (take("a(")) return stored_as<CountedArray>(Kind::kCountedArray, {element_type()});
         if (take("p(")) return stored_as<void*>(Kind::kPointer, {element_type()});
         expect("$");
-        return nested_record(take_number().value_or(0));
+        return nested_record(descriptor_, take_number().value_or(0));
     }
 
     BagShape counted_type(std::size_t count) {
@@ -111,15 +116,6 @@ class DefinitionParser {
         BagShape shape = type();
         expect(")");
         return shape;
-    }
-
-    BagShape nested_record(std::size_t number) const {
-        const std::span rows(descriptor_.layout + 1, descriptor_.layout->number);
-        const auto row = std::ranges::find(rows, number, &bag_layout_row::number);
-        const std::string_view format = descriptor_.long_format;
-        const std::size_t start = format.find(";$" + std::to_string(number) + '=');
-        require(row != rows.end() && start != std::string_view::npos, "a bag refers to a type that it lacks");
-        return DefinitionParser(descriptor_, format.substr(start + 1)).record(*row);
     }
 
     bool take(std::string_view token) {
@@ -149,9 +145,20 @@ class DefinitionParser {
     std::string_view rest_;
 };
 
+BagShape nested_record(const bag_descriptor& descriptor, std::size_t number) {
+    const auto rows = nested_rows(descriptor);
+    const auto row = std::ranges::find(rows, number, &bag_layout_row::number);
+    const std::string_view format = descriptor.long_format;
+    const std::size_t start = format.find(";$" + std::to_string(number) + '=');
+    require(row != rows.end() && start != std::string_view::npos, "a bag refers to a type that it lacks");
+    return DefinitionParser(descriptor, format.substr(start + 1)).record(*row);
+}
+
 }  // namespace
 
 BagShape parse_bag_shape(const bag_descriptor& descriptor) {
+    // A nested type must be sound even if no field refers to it.
+    for (const bag_layout_row& row : nested_rows(descriptor)) nested_record(descriptor, row.number);
     return DefinitionParser(descriptor, descriptor.long_format).record(*descriptor.layout);
 }
 

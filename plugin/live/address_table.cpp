@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/bounded_copy.h"
+#include "core/interface_name.h"
 #include "live/address_query.h"
 
 // Made on first use, and kept for the life of the process.
@@ -16,9 +17,10 @@ namespace {
 
 using Outcome = live::AddressQuery::Outcome;
 
-std::span<ifip_local_db_entry> secondaries_of(ifip_common_data& record) {
-    return std::span(record.local_db).subspan(1);
-}
+// Null until the `ipv4` rule has run.
+AddressTable* table_of(yfw_map_ctx ctx) { return static_cast<AddressTable*>(ctx->request_ctx->common_data_ptr); }
+
+std::span<ifip_local_db_entry> secondaries_of(AddressTable& table) { return std::span(table.local_db).subspan(1); }
 
 werrno set_up_client(const Logger& logger) {
     static live::AddressClient client(ifip_oc_evmh);
@@ -42,7 +44,7 @@ werrno set_up(const Logger& logger) {
 
 }  // namespace
 
-ifip_local_db_entry* ifip_common_data::find_secondary(Ipv4Address address) {
+ifip_local_db_entry* AddressTable::find_secondary(Ipv4Address address) {
     for (ifip_local_db_entry& entry : secondaries_of(*this)) {
         if (entry.address != 0 && ipv4_compare_prefix(&address, ZQ_IPV4_BITS, &entry.address, ZQ_IPV4_BITS))
             return &entry;
@@ -53,8 +55,8 @@ ifip_local_db_entry* ifip_common_data::find_secondary(Ipv4Address address) {
 YMAP_EXPORT werrno get_interface_address(yfw_map_ctx ctx, const char* name, char* primary_text,
                                          std::uint32_t* prefix_length, int family) {
     const Logger logger(ctx, __func__);
-    ifip_common_data* const record = common_data(ctx);
-    if (record == nullptr) return IFIP_RC_NO_ADDR_RECORD;
+    AddressTable* const table = table_of(ctx);
+    if (table == nullptr) return IFIP_RC_NO_ADDR_RECORD;
     if (const werrno failure = set_up(logger)) {
         live::trace_not_found(logger, "IP-MAP", Text(name).or_empty(), {failure, 0});
         return failure;
@@ -64,32 +66,32 @@ YMAP_EXPORT werrno get_interface_address(yfw_map_ctx ctx, const char* name, char
 
     const live::AddressQuery query = live::query_addresses(logger, ifip_oc_imc_conn_ctx, checked_name.data(), family);
     if (query.outcome != Outcome::listed) {
-        record->no_current_address =
+        table->no_current_address =
             query.outcome == Outcome::unknown_interface || query.outcome == Outcome::no_attribute;
         return query.code;
     }
     if (query.list->count == 0) {
         live::trace_conversion_failure(logger, 0);
-        record->no_current_address = true;
+        table->no_current_address = true;
         return IFIP_ERR_TLV2ADDR;
     }
 
     const iparm_ipv4_address& primary = query.list->first.primary;
     *prefix_length = primary.prefix_length;
     zq_inet_ntop(ZQ_AF_INET, &primary.address, primary_text, ZQ_IPV4_TEXT_SIZE);
-    record->no_current_address = primary.address == 0 && primary.prefix_length == 0;
+    table->no_current_address = primary.address == 0 && primary.prefix_length == 0;
     live::trace_source_address(logger, name, primary_text, primary.prefix_length);
     return populate_local_db(ctx, query.list.get());
 }
 
 YMAP_EXPORT werrno populate_local_db(yfw_map_ctx ctx, const iparm_address_list* list) {
-    ifip_common_data* const record = common_data(ctx);
-    if (list == nullptr || record == nullptr) return IFIP_RC_NO_ADDR_RECORD;
-    record->current_primary().address = list->first.primary.address;
-    record->current_primary().prefix_length = list->first.primary.prefix_length;
+    AddressTable* const table = table_of(ctx);
+    if (list == nullptr || table == nullptr) return IFIP_RC_NO_ADDR_RECORD;
+    table->current_primary().address = list->first.primary.address;
+    table->current_primary().prefix_length = list->first.primary.prefix_length;
 
     const iparm_secondary* secondary = list->secondaries;
-    for (ifip_local_db_entry& entry : secondaries_of(*record)) {
+    for (ifip_local_db_entry& entry : secondaries_of(*table)) {
         if (secondary == nullptr) break;
         entry.address = secondary->address;
         entry.prefix_length = secondary->prefix_length;
@@ -100,21 +102,21 @@ YMAP_EXPORT werrno populate_local_db(yfw_map_ctx ctx, const iparm_address_list* 
 
 YMAP_EXPORT void set_delete_flag_for_ip_in_localdb(yfw_map_ctx ctx, const std::uint32_t* address,
                                                    std::uint32_t /*bits*/) {
-    ifip_common_data* const record = common_data(ctx);
-    if (ifip_local_db_entry* entry = record != nullptr ? record->find_secondary(*address) : nullptr) {
+    AddressTable* const table = table_of(ctx);
+    if (ifip_local_db_entry* entry = table != nullptr ? table->find_secondary(*address) : nullptr) {
         entry->delete_mark = true;
     }
 }
 
 YMAP_EXPORT bool is_primary(yfw_map_ctx ctx, const std::uint32_t* address, std::uint32_t bits) {
-    ifip_common_data* const record = common_data(ctx);
-    return record != nullptr && ipv4_compare_prefix(address, bits, &record->current_primary().address, ZQ_IPV4_BITS);
+    AddressTable* const table = table_of(ctx);
+    return table != nullptr && ipv4_compare_prefix(address, bits, &table->current_primary().address, ZQ_IPV4_BITS);
 }
 
 YMAP_EXPORT std::uint32_t get_secondary_addr_index_to_promote(yfw_map_ctx ctx) {
-    ifip_common_data* const record = common_data(ctx);
-    if (record == nullptr) return kNoSecondary;
-    const std::span<ifip_local_db_entry> secondaries = secondaries_of(*record);
+    AddressTable* const table = table_of(ctx);
+    if (table == nullptr) return kNoSecondary;
+    const std::span<ifip_local_db_entry> secondaries = secondaries_of(*table);
     for (std::uint32_t index = 0; index < secondaries.size(); ++index) {
         if (secondaries[index].address != 0 && !secondaries[index].delete_mark) return index;
     }

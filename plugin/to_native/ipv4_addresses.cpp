@@ -15,23 +15,24 @@ ifip_common_data* renew_common_data(Call& call) {
 
 // The removing pass of a replace ends here; the merging pass must not take the old addresses for current.
 werrno remember_removal(Call& call) {
-    if (ifip_common_data* record = renew_common_data(call)) record->removed_interface = call.full_name();
+    if (ifip_common_data* record = renew_common_data(call)) record->progress.note_ipv4_removed(call.full_name());
     return call.failure();
 }
 
 bool was_removed_earlier(Call& call) {
     if ((call.request_ctx().pass_flags & YFW_MAP_WALK_REPLACE_PASS2) != 0) return true;
-    const ifip_common_data* const record = common_data(call.ctx());
-    return record != nullptr && record->removed_interface.front() != '\0' &&
-           record->removed_interface == call.full_name();
+    const Ipv4Progress* const progress = progress_of(call);
+    return progress != nullptr && progress->has_removed_ipv4_of(call.full_name());
 }
 
 werrno begin_subinterface(Call& call) {
     const bool removed = was_removed_earlier(call);
     ifip_common_data* const record = renew_common_data(call);
     if (record == nullptr) return call.failure();
-    record->skip_address_lookup = removed;
-    if (removed) record->groups.fill(GroupState::removed);
+    if (removed) {
+        record->progress.forget_old_addresses();
+        record->progress.forget_old_groups();
+    }
 
     if (const werrno failure = call.check_children(call.node())) return failure;
     if (const Node* addresses = find_child(call.node(), "addresses")) return call.check_children(*addresses);
@@ -46,8 +47,8 @@ werrno request_from_both(Call& call, const char* leaf, Text value) {
 }
 
 bool is_written_as_primary(const Call& call) {
-    const ifip_common_data* const record = common_data(call.ctx());
-    return record != nullptr && record->written_as_primary;
+    const Ipv4Progress* const progress = progress_of(call);
+    return progress != nullptr && progress->written_as_primary();
 }
 
 werrno write_entry_leaf(Call& call, const char* leaf, Text value) {
@@ -55,29 +56,30 @@ werrno write_entry_leaf(Call& call, const char* leaf, Text value) {
 }
 
 werrno delete_all_addresses(Call& call) {
-    if (ifip_common_data* record = common_data(call.ctx())) record->skip_address_lookup = true;
+    if (Ipv4Progress* progress = progress_of(call)) progress->forget_old_addresses();
     const ListDeleteSuspended suspended(call);
     call.write(kPrimary, call.value());
     return call.write(kSecondaries, call.value(), Starts::entry);
 }
 
-werrno delete_address(Call& call, const ifip_common_data& record) {
+werrno delete_address(Call& call, const Ipv4Progress& progress) {
     const ListDeleteSuspended suspended(call);
-    if (record.written_as_primary) return call.write(kPrimary);  // replaced: it comes back in the merging pass
-    if (record.entry_is_current_primary) return 0;               // its successor has taken its place already
+    if (progress.written_as_primary()) return call.write(kPrimary);  // replaced: it comes back in the merging pass
+    if (progress.entry_is_current_primary()) return 0;               // its successor has taken its place already
     return call.write(kSecondary, {}, Starts::entry);
 }
 
-werrno add_address(Call& call, const ifip_common_data& record) {
-    if (record.written_as_primary) {
-        return call.write(kPrimary, call.value(), record.entry_is_current_primary ? Starts::entry : Starts::nothing);
+werrno add_address(Call& call, const Ipv4Progress& progress) {
+    if (progress.written_as_primary()) {
+        return call.write(kPrimary, call.value(),
+                          progress.entry_is_current_primary() ? Starts::entry : Starts::nothing);
     }
-    if (record.entry_is_current_primary) return YFW_MAP_SKIP_ENTRY;  // a later entry deletes it
+    if (progress.entry_is_current_primary()) return YFW_MAP_SKIP_ENTRY;  // a later entry deletes it
     return call.write(kSecondary, call.value(), Starts::entry);
 }
 
 werrno edit_address(Call& call) {
-    ifip_common_data* const record = common_data(call.ctx());
+    ifip_common_data* const record = common_data(call);
     if (record == nullptr) return IFIP_RC_NO_ADDR_RECORD;
     if (const werrno failure = call.check_children(call.node())) return failure;
 
@@ -90,17 +92,16 @@ werrno edit_address(Call& call) {
     if (!address) return call.refuse_value("Ipv4 address is not in correct format");
 
     call.request_ctx().current_addr_edit_oper = yfw_datatree_get_edit_oper(&call.node());
-    record->entry_is_current_primary = is_current_primary(call, *record, *address);
-    record->written_as_primary = record->has_chosen_primary && record->chosen_primary == *address;
-    return call.is_delete() ? delete_address(call, *record) : add_address(call, *record);
+    record->progress.enter_entry(*address, is_current_primary(call, record->addresses, *address));
+    return call.is_delete() ? delete_address(call, record->progress) : add_address(call, record->progress);
 }
 
 // Only a secondary needs its key in order to go.
 bool entry_goes_without_key(const Call& call) {
     const widl_yfw_edit_oper operation = call.request_ctx().current_addr_edit_oper;
-    const ifip_common_data* const record = common_data(call.ctx());
-    return (operation == WIDL_YFW_EDIT_OPER_DELETE || operation == WIDL_YFW_EDIT_OPER_REMOVE) && record != nullptr &&
-           (record->written_as_primary || record->entry_is_current_primary);
+    const Ipv4Progress* const progress = progress_of(call);
+    return (operation == WIDL_YFW_EDIT_OPER_DELETE || operation == WIDL_YFW_EDIT_OPER_REMOVE) && progress != nullptr &&
+           (progress->written_as_primary() || progress->entry_is_current_primary());
 }
 
 }  // namespace
@@ -114,7 +115,7 @@ YMAP_CONTAINER_RULE(ymap_oz_ocifip_openconfigifip_cont_lvla_ipv4) {
 YMAP_WEAK_CONTAINER_RULE(ymap_oz_ocifip_openconfigifip_cont_lvla_ipv4_addresses) {
     if (const werrno failure = path_container(call, kIpv4Addresses)) return failure;
     if (call.is_read() || call.child_count() == 0) return 0;
-    ifip_common_data* const record = common_data(call.ctx());
+    ifip_common_data* const record = common_data(call);
     return record != nullptr ? choose_primary(call, *record) : IFIP_RC_NO_ADDR_RECORD;
 }
 

@@ -15,10 +15,9 @@ std::optional<Ipv4Address> address_of(const Node& entry) {
 
 werrno load_current_addresses(Call& call, ifip_common_data& record) {
     const Node& first_entry = children_of(call.node()).front();
-    if (call.request_kind() == YFW_MAP_REQ_EDIT_8 && !removes(first_entry)) record.skip_address_lookup = true;
-    if (record.skip_address_lookup) {
-        record.local_db = {};
-        record.no_current_address = true;
+    if (call.request_kind() == YFW_MAP_REQ_EDIT_8 && !removes(first_entry)) record.progress.forget_old_addresses();
+    if (record.progress.old_addresses_are_gone()) {
+        record.addresses = {.local_db = {}, .no_current_address = true};
         return 0;
     }
 
@@ -27,20 +26,20 @@ werrno load_current_addresses(Call& call, ifip_common_data& record) {
     Ipv4Text primary{};
     std::uint32_t prefix_length = 0;
     const werrno result = get_interface_address(call.ctx(), name.data(), primary.data(), &prefix_length, ZQ_AF_INET);
-    return record.no_current_address ? 0 : result;
+    return record.addresses.no_current_address ? 0 : result;
 }
 
 // Where several entries name one address, the last one holds.
-void mark_deletions(Call& call, ifip_common_data& record) {
+void mark_deletions(Call& call, AddressTable& table) {
     for (const Node& entry : children_of(call.node())) {
         const std::optional<Ipv4Address> address = address_of(entry);
         if (!address) continue;
-        if (is_current_primary(call, record, *address)) {
-            record.current_primary().delete_mark = is_delete(entry);
+        if (is_current_primary(call, table, *address)) {
+            table.current_primary().delete_mark = is_delete(entry);
             if (removes(entry)) remove_vrrp_groups(call, kIpv4);
         } else if (is_delete(entry)) {
             set_delete_flag_for_ip_in_localdb(call.ctx(), &*address, ZQ_IPV4_BITS);
-        } else if (ifip_local_db_entry* secondary = record.find_secondary(*address)) {
+        } else if (ifip_local_db_entry* secondary = table.find_secondary(*address)) {
             secondary->delete_mark = false;
         }
     }
@@ -69,17 +68,17 @@ void delete_primary(Call& call, Ipv4Address address) {
     call.write_as(WIDL_YFW_EDIT_OPER_DELETE, kPrimary / "address", zq_inet_ntoa(address));
 }
 
-std::optional<Ipv4Address> find_successor(Call& call, ifip_common_data& record) {
+std::optional<Ipv4Address> find_successor(Call& call, AddressTable& table) {
     const std::uint32_t index = get_secondary_addr_index_to_promote(call.ctx());
-    const bool primary_is_deleted = record.current_primary().delete_mark;
+    const bool primary_is_deleted = table.current_primary().delete_mark;
     if (primary_is_deleted) YMAP_TRACE(call, "CHOSEN secondary index is %d", static_cast<int>(index));
 
     if (index != kNoSecondary) {
-        const ifip_local_db_entry& secondary = record.local_db[1 + index];
+        const ifip_local_db_entry& secondary = table.local_db[1 + index];
         promote(call, secondary);
         return secondary.address;
     }
-    if (primary_is_deleted) delete_primary(call, record.current_primary().address);
+    if (primary_is_deleted) delete_primary(call, table.current_primary().address);
     return first_added_address(children_of(call.node()));
 }
 
@@ -88,18 +87,16 @@ std::optional<Ipv4Address> find_successor(Call& call, ifip_common_data& record) 
 werrno choose_primary(Call& call, ifip_common_data& record) {
     if (children_of(call.node()).empty()) return 0;
     if (const werrno failure = load_current_addresses(call, record)) return failure;
-    mark_deletions(call, record);
+    AddressTable& table = record.addresses;
+    mark_deletions(call, table);
 
-    const bool primary_survives = !record.no_current_address && !record.current_primary().delete_mark;
-    const std::optional<Ipv4Address> primary =
-        primary_survives ? record.current_primary().address : find_successor(call, record);
-    record.has_chosen_primary = primary.has_value();
-    record.chosen_primary = primary.value_or(0);
+    const bool primary_survives = !table.no_current_address && !table.current_primary().delete_mark;
+    record.progress.set_primary(primary_survives ? table.current_primary().address : find_successor(call, table));
     return call.failure();
 }
 
-bool is_current_primary(const Call& call, const ifip_common_data& record, Ipv4Address address) {
-    return !record.no_current_address && is_primary(call.ctx(), &address, ZQ_IPV4_BITS);
+bool is_current_primary(const Call& call, const AddressTable& table, Ipv4Address address) {
+    return !table.no_current_address && is_primary(call.ctx(), &address, ZQ_IPV4_BITS);
 }
 
 werrno refuse_prefix_length(const Call& call) {

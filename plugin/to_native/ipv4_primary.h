@@ -3,8 +3,7 @@
 // the current one if it survives, else the first surviving secondary, else the first address that is added.
 #pragma once
 
-#include "live/address_table.h"
-#include "to_native/call.h"
+#include "to_native/common_data.h"
 
 namespace ifip::to_native {
 
@@ -16,7 +15,7 @@ inline constexpr Path kSecondary = kSecondaries / "secondary";
 // For the `addresses` container of an edit. Writes what becomes of the old primary.
 werrno choose_primary(Call& call, ifip_common_data& record);
 
-bool is_current_primary(const Call& call, const ifip_common_data& record, Ipv4Address address);
+bool is_current_primary(const Call& call, const AddressTable& table, Ipv4Address address);
 werrno refuse_prefix_length(const Call& call);
 
 }  // namespace ifip::to_native

@@ -2,7 +2,7 @@
 // address stands for the interface's groups of that family.
 #include "to_native/vrrp_interface.h"
 
-#include "live/address_table.h"
+#include "to_native/common_data.h"
 
 namespace ifip::to_native {
 namespace {
@@ -33,10 +33,6 @@ werrno map_interface_entry(Call& call, const FullName& name) {
     return add_interface_name(call, name);
 }
 
-void forget_ipv4_groups(const Call& call) {
-    if (ifip_common_data* record = common_data(call.ctx())) record->groups.fill(GroupState::removed);
-}
-
 werrno request_all_groups(Call& call, const Family& family, const FullName& name) {
     call.add(family.virtual_routers);
     if (!call.reads_state()) return 0;
@@ -65,7 +61,8 @@ werrno map_vrrp(Call& call, const Family& family) {
 werrno remove_vrrp_groups(Call& call, const Family& family) {
     const FullName name = call.full_name();
     if (call.failure() != 0) return call.failure();
-    if (family.number == ZQ_AF_INET) forget_ipv4_groups(call);
+    if (Ipv4Progress* progress = family.number == ZQ_AF_INET ? progress_of(call) : nullptr)
+        progress->forget_old_groups();
 
     const ListDeleteSuspended suspended(call);
     if (const werrno failure = add_interface_entry(call, nullptr, "Interface could not be added in low mode. ")) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/record.h"
-#include "live/address_table.h"
 #include "live/virtual_router.h"
+#include "to_native/common_data.h"
 #include "to_native/templates.h"
 #include "to_native/vrrp_selection.h"
 
@@ -33,41 +33,52 @@ std::optional<std::uint32_t> parse_group_id(Text text) {
 
 // SysDB goes on showing a group that this request has removed.
 void remember_removal(const Call& call, Text id_text) {
-    ifip_common_data* const data = common_data(call.ctx());
+    Ipv4Progress* const progress = progress_of(call);
     const auto id = parse_group_id(id_text);
-    if (data != nullptr && id) data->groups[*id] = GroupState::removed;
+    if (progress != nullptr && id) progress->forget_old_group(*id);
 }
 
-werrno load_current_addresses(Call& call, Text id_text, vrrp_db_info& record) {
+werrno refuse_group_id(const Call& call, Text text) {
+    YMAP_ERROR(call, "Virtual router id is not valid :%s\n", text.or_empty());
+    return YFW_MAP_ERR_NO_SUBTREE;
+}
+
+werrno count_virtual_addresses(Call& call, vrrp_db_info& record) {
+    const auto is_value = [](const Node& child) { return has_tag(child, "virtual-address"); };
+    record.virtual_address_count = static_cast<std::size_t>(std::ranges::count_if(children_of(call.node()), is_value));
+    if (record.virtual_address_count <= kMostVirtualAddresses) return 0;
+    return call.refuse_value("A VRRP group takes at most 255 virtual addresses in one request.");
+}
+
+// A second choice of the primary would not know of the first, and overwrite it.
+werrno claim_virtual_addresses(const Call& call, Ipv4Progress& progress, std::uint32_t id) {
+    if (progress.has_given_virtual_addresses(id)) {
+        return call.refuse_value("A request gives a VRRP group's virtual addresses once.");
+    }
+    progress.note_virtual_addresses_given(id);
+    return 0;
+}
+
+werrno load_current_addresses(Call& call, const Ipv4Progress& progress, std::uint32_t id, vrrp_db_info& record) {
     const FullName name = call.full_name();
-    if (call.failure() != 0) return call.failure();
-    const auto id = parse_group_id(id_text);
-    if (!id) {
-        YMAP_ERROR(call, "Virtual router id is not valid :%s\n", id_text.or_empty());
-        return YFW_MAP_ERR_NO_SUBTREE;
-    }
-    ifip_common_data* const data = common_data(call.ctx());
-    if (data == nullptr) return IFIP_RC_NO_ADDR_RECORD;
-    const GroupState state = data->groups[*id];
-    if (record.virtual_address_count != 0) {
-        // A second choice of the primary would not know of the first, and overwrite it.
-        if (state == GroupState::written)
-            return call.refuse_value("A request gives a VRRP group's virtual addresses once.");
-        data->groups[*id] = GroupState::written;
-    }
-    if (state == GroupState::removed) return 0;
-    return live::vrrp_get_info_from_sysdb(call.ctx(), name, *id, record.current);
+    if (call.failure() != 0 || progress.old_group_is_gone(id)) return call.failure();
+    return live::vrrp_get_info_from_sysdb(call.ctx(), name, id, record.current);
 }
 
 werrno prepare_group(Call& call, vrrp_db_info& record) {
-    const auto is_value = [](const Node& child) { return has_tag(child, "virtual-address"); };
-    record.virtual_address_count = static_cast<std::size_t>(std::ranges::count_if(children_of(call.node()), is_value));
-    if (record.virtual_address_count > kMostVirtualAddresses) {
-        return call.refuse_value("A VRRP group takes at most 255 virtual addresses in one request.");
-    }
-    if (const Node* id = find_child(call.node(), kIdTag)) return load_current_addresses(call, value_of(*id), record);
-    if (record.virtual_address_count == 0) return 0;
-    return load_current_addresses(call, call.leaf_of_current(kIpv4.vrrp_group, kIdTag), record);
+    if (const werrno failure = count_virtual_addresses(call, record)) return failure;
+    const bool gives_addresses = record.virtual_address_count != 0;
+    const Node* const own_id = find_child(call.node(), kIdTag);
+    if (own_id == nullptr && !gives_addresses) return 0;
+
+    const Text id_text = own_id != nullptr ? value_of(*own_id) : call.leaf_of_current(kIpv4.vrrp_group, kIdTag);
+    const auto id = parse_group_id(id_text);
+    if (!id) return refuse_group_id(call, id_text);
+    Ipv4Progress* const progress = progress_of(call);
+    if (progress == nullptr) return IFIP_RC_NO_ADDR_RECORD;
+
+    if (const werrno failure = load_current_addresses(call, *progress, *id, record)) return failure;
+    return gives_addresses ? claim_virtual_addresses(call, *progress, *id) : 0;
 }
 
 void write_secondary(Call& call, widl_yfw_edit_oper operation, Ipv4Address address) {

@@ -108,6 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         Edit{"DeleteOfLists",
              on("Ethernet0/1", "ipv4{addresses!delete neighbors!delete} ipv6{addresses!delete neighbors!delete}"),
              "bag_decode"},
+        Edit{"MoveOfANeighbor",
+             on("Ethernet0/2", "ipv4{neighbors{neighbor{ip=192.0.2.7 config{link-layer-address=00:00:5e:00:53:07}}}}") +
+                 on("Ethernet0/1", "ipv4{neighbors{neighbor!delete{ip=192.0.2.7}}}"),
+             "bag_decode"},
         Edit{"DeleteOfEverything", "interfaces!delete", "sysdb_datalist_next"},
         Edit{"ReplaceOfASubinterface",
              on("Ethernet0/1",
@@ -127,8 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& edit) { return edit.param.name; });
 
 TEST(FaultSweep, AMergeOfEveryLeafIsRefusedOrWhollyDone) {
-    // Both of the plug-in's records: that of the addresses, and that of a VRRP group.
-    EXPECT_GE(sweep_edit("", example_request("every-leaf.xml")).count("calloc"), 2U);
+    // The record of the request, its room for ARP entries, and the record of a VRRP group.
+    EXPECT_GE(sweep_edit("", example_request("every-leaf.xml")).count("calloc"), 3U);
 }
 
 Facts without(const Facts& facts, const Facts& others) {

@@ -151,12 +151,84 @@ TEST_F(SharedLists, AnEditOfOneEntryLeavesTheRest) {
     }
 }
 
-TEST_F(SharedLists, DeletingTheLinkLayerAddressKeepsTheEntry) {
-    for (const Neighbor& neighbor : {ipv4[0], ipv6[0]}) {
-        router.edit(neighbor.request("neighbor{ip=" + neighbor.ip + " config{link-layer-address!delete}}"));
-        EXPECT_THAT(router.get_config(neighbor.request("neighbor{ip=" + neighbor.ip + "}")),
-                    ElementsAre(*config_of({neighbor}).begin()));
+TEST_F(SharedLists, DeletingTheLinkLayerAddressOrItsConfigKeepsTheEntry) {
+    for (const char* config : {"config{link-layer-address!delete}", "config!delete", "config!replace"}) {
+        Router copy(router.native());
+        for (const Neighbor& neighbor : {ipv4[0], ipv6[0]}) {
+            copy.edit(neighbor.request("neighbor{ip=" + neighbor.ip + " " + config + "}"));
+            EXPECT_THAT(copy.get_config(neighbor.request("neighbor{ip=" + neighbor.ip + "}")),
+                        ElementsAre(*config_of({neighbor}).begin()))
+                << config;
+        }
     }
+}
+
+TEST_F(SharedLists, ANeighborThatMovesArrivesWhateverBecomesOfItsOldPlace) {
+    const Neighbor moved{"Ethernet0/2", ipv4[0].ip, "00:00:5e:00:53:ff"};
+    const std::string arrival = moved.request(moved.entry());
+    const std::vector<std::pair<std::string, Neighbors>> departures_and_survivors = {
+        {"", others() + ipv6 + Neighbors{ipv4[1]}},
+        {ipv4[0].request("neighbor!delete{ip=192.0.2.1}"), others() + ipv6 + Neighbors{ipv4[1]}},
+        {ipv4[0].request("neighbor{ip=192.0.2.1 config!delete}"), others() + ipv6 + Neighbors{ipv4[1]}},
+        {on(name, "ipv4{neighbors!delete}"), others() + ipv6},
+        {on(name, "ipv4!replace{neighbors{" + ipv4[1].entry() + "}}"), others() + ipv6 + Neighbors{ipv4[1]}},
+        {on(name, "", "delete"), others()},
+        {"interface!replace{name=Ethernet0/1} ", elsewhere},
+    };
+    for (const auto& [departure, survivors] : departures_and_survivors) {
+        for (const std::string& request : {arrival + departure, departure + arrival}) {
+            Router copy(router.native());
+            copy.edit(request);
+            EXPECT_EQ(copy.get_config(), config_of(survivors + Neighbors{moved})) << request;
+        }
+    }
+}
+
+TEST_F(SharedLists, ADeleteLeavesTheEntryOfAnotherInterfaceAlone) {
+    const Neighbor added{"Ethernet0/2", "192.0.2.9"};
+    for (const std::string start :
+         {"neighbor!delete{", "neighbor{config!delete ", "neighbor{config{link-layer-address!delete} "}) {
+        const std::string entries = std::string(start).append("ip=192.0.2.3} ").append(start).append("ip=192.0.2.9}");
+        Router copy(router.native());
+        copy.edit(added.request(added.entry()) + ipv4[0].request(entries));
+        EXPECT_EQ(copy.get_config(), config_of(ipv4 + ipv6 + others() + Neighbors{added})) << entries;
+    }
+    EXPECT_THAT(router.edit(added.request("neighbor!delete{ip=192.0.2.9}")),
+                testing::HasSubstr("entry!delete{address=192.0.2.9}"));
+}
+
+TEST_F(SharedLists, ANeighborThatCannotEndWhereItIsWrittenIsRefused) {
+    const Neighbor twin{"Ethernet0/2", ipv4[0].ip};
+    const std::string here = ipv4[0].request(ipv4[0].entry());
+    const std::string there = twin.request(twin.entry());
+    for (const std::string& request : {here + there, there + here, twin.request("neighbor{ip=192.0.2.1}")}) {
+        EXPECT_THAT(router.refusal_of(request).client_text, testing::StartsWith("An IPv4 neighbor")) << request;
+    }
+}
+
+// Enough of them for the plug-in's table to grow several times, before and after it has read the device's.
+TEST(Neighbors, ManyMoveInOneRequestThatReadsSysdbOnce) {
+    constexpr int kCount = 250;
+    const auto neighbor = [](int port, int host) {
+        return Neighbor{"Ethernet0/" + std::to_string(port), "192.0.2." + std::to_string(host)};
+    };
+    std::string before;
+    std::string arrivals;
+    std::string departures;
+    Neighbors after;
+    for (int host = 0; host < kCount; ++host) {
+        before += neighbor(host, host).request(neighbor(host, host).entry());
+        departures += on(neighbor(host, host).interface, "ipv4!delete");
+        if (host % 2 != 0) continue;
+        after.push_back(neighbor(kCount + host, host));
+        arrivals += after.back().request(after.back().entry());
+    }
+    Router router;
+    router.edit(before);
+    const CallLog log("sysdb_datalist_free");
+    router.edit(arrivals + departures);
+    EXPECT_EQ(log.calls().size(), 1U);
+    EXPECT_EQ(router.get_config(), config_of(after));
 }
 
 TEST_F(SharedLists, AReplacedInterfaceMayMoveAnAddressToAnEarlierSubinterface) {

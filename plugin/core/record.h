@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 namespace ifip {
 
@@ -20,6 +22,15 @@ Record* renew_record(void*& slot) {
     if (slot != nullptr) return new (slot) Record{};
     slot = std::calloc(1, sizeof(Record));
     return static_cast<Record*>(slot);
+}
+
+// Moves the slot's record into a larger block, of which the rest is zero. It stays when memory has run out.
+inline bool grow_record(void*& slot, std::size_t old_size, std::size_t new_size) {
+    void* const larger = std::calloc(1, new_size);
+    if (larger == nullptr) return false;
+    std::memcpy(larger, slot, old_size);
+    std::free(std::exchange(slot, larger));
+    return true;
 }
 
 }  // namespace ifip

@@ -35,25 +35,24 @@ werrno for_each_item(const SysdbBinding& binding, const char* directory, Visit v
     return 0;
 }
 
-werrno visit_arp_item(const Logger& logger, const SysdbItem& item, const char* internal_name, NeighborVisitor visitor) {
+werrno visit_arp_item(const Logger& logger, const SysdbItem& item, ArpVisitor visitor) {
     if (item.type != SYSDB_TYPE_BAG) return 0;
     const DecodedBag<arp_gmp_config_entry> entry(arp_gmp_config_entry_bag, item.data, item.length);
     if (entry.failure() != 0) {
         YMAP_ERROR(logger, "bag decode for arp_gmp_config_entry_bag failed");
         return entry.failure();
     }
-    return Text(entry.record().InterfaceName) == internal_name ? visitor.visit(inet_ntoa_r(entry.record().IPAddress))
-                                                               : 0;
+    return visitor.visit(entry.record().IPAddress, entry.record().InterfaceName);
 }
 
 }  // namespace
 
-werrno for_each_static_arp_entry(const Logger& logger, const char* internal_name, NeighborVisitor visitor) {
+werrno for_each_static_arp_entry(const Logger& logger, const char* asker, ArpVisitor visitor) {
     SysdbBinding binding;
-    if (const werrno failure = bind(logger, binding, "/oper/ipv4-arp-gmp/gl/", internal_name)) return failure;
+    if (const werrno failure = bind(logger, binding, "/oper/ipv4-arp-gmp/gl/", asker)) return failure;
     return for_each_item(binding, "vrf/default/config/", [&](const SysdbItem& item, werrno fetched) {
         if (item.name == nullptr) return IFIP_ERR_DATALIST_END;
-        return fetched != 0 ? fetched : visit_arp_item(logger, item, internal_name, visitor);
+        return fetched != 0 ? fetched : visit_arp_item(logger, item, visitor);
     });
 }
 

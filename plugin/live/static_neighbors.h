@@ -2,28 +2,35 @@
 // one interface means naming each of them.
 #pragma once
 
+#include "core/ipv4.h"
 #include "core/log.h"
 
 namespace ifip::live {
 
-// Borrows a callable that takes a neighbour's address. A failure that it returns ends the lookup.
-class NeighborVisitor {
+// Borrows a callable. A failure that it returns ends the lookup.
+template <typename... Arguments>
+class Visitor {
   public:
     template <typename Visit>
-    NeighborVisitor(const Visit& visit)  // NOLINT(google-explicit-constructor)
-        : callable_(&visit), invoke_([](const void* callable, const char* address) -> werrno {
-              return (*static_cast<const Visit*>(callable))(address);
+    Visitor(const Visit& visit)  // NOLINT(google-explicit-constructor)
+        : callable_(&visit), invoke_([](const void* callable, Arguments... arguments) -> werrno {
+              return (*static_cast<const Visit*>(callable))(arguments...);
           }) {}
 
-    werrno visit(const char* address) const { return invoke_(callable_, address); }
+    werrno visit(Arguments... arguments) const { return invoke_(callable_, arguments...); }
 
   private:
     const void* callable_;
-    werrno (*invoke_)(const void*, const char*);
+    werrno (*invoke_)(const void*, Arguments...);
 };
 
-// Of the default VRF.
-werrno for_each_static_arp_entry(const Logger& logger, const char* internal_name, NeighborVisitor visitor);
+// Gets an entry's address, and the internal name of its interface.
+using ArpVisitor = Visitor<Ipv4Address, Text>;
+// Gets a neighbour's address.
+using NeighborVisitor = Visitor<const char*>;
+
+// Those of every interface in the default VRF: SysDB has no list of one interface's. `asker` is for the trace.
+werrno for_each_static_arp_entry(const Logger& logger, const char* asker, ArpVisitor visitor);
 werrno for_each_static_ipv6_neighbor(const Logger& logger, const char* name, NeighborVisitor visitor);
 
 }  // namespace ifip::live

@@ -12,6 +12,8 @@ class Call : public Frame {
     Call(yfw_map_ctx ctx, const char* name, const Node* node, Node* out, unsigned child_count = 0);
 
     bool edits_by_delete() const { return !is_read() && is_delete(); }
+    // For a leaf of an entry's `config`: the whole entry goes, so the leaf needs no delete of its own.
+    bool goes_with_entry() const { return edits_by_delete() && in_whole_subtree() && !has_tag(node(), "config"); }
     // The request is above any one interface.
     bool covers_all_interfaces() const { return Text(request_ctx().current_ifname).is_blank(); }
 

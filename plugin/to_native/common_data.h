@@ -1,8 +1,9 @@
 // What the IPv4 rules remember while they walk an edit. Live state shows the device as it was before the request,
 // so all that the request has done since is kept here.
 //
-// The record lasts for the request. Its address table and its progress are of one subinterface, and are cleared each
-// time that the `ipv4` rule runs on a node of its own, which a replace makes it do twice:
+// The record lasts for the request, and so do its ARP holders. Its address table and its progress are of one
+// subinterface, and are cleared each time that the `ipv4` rule runs on a node of its own, which a replace makes it do
+// twice:
 // - When `ipv4` or an ancestor is replaced, the removing pass leaves only the subinterface's name behind. From that,
 //   or from the host's pass flags, the merging pass knows that the old addresses and groups are gone.
 // - When a node below `ipv4` is replaced, both passes share one table and one progress, so the merging pass sees
@@ -13,6 +14,7 @@
 #include <optional>
 
 #include "live/address_table.h"
+#include "to_native/arp_holders.h"
 #include "to_native/call.h"
 
 namespace ifip::to_native {
@@ -63,7 +65,9 @@ class Ipv4Progress {
 struct ifip_common_data {
     AddressTable addresses;
     Ipv4Progress progress;
+    ArpHolders arp;
 };
+static_assert(offsetof(ifip_common_data, arp) + sizeof(ArpHolders) == sizeof(ifip_common_data), "its rows follow it");
 static_assert(offsetof(ifip_common_data, addresses) == 0, "the lookups find it there");
 
 // Both are null until the `ipv4` rule has run.
@@ -75,5 +79,10 @@ inline Ipv4Progress* progress_of(const Call& call) {
     ifip_common_data* const record = common_data(call);
     return record != nullptr ? &record->progress : nullptr;
 }
+
+// Makes the record if there is none. Null, with the call failed, when memory has run out.
+ifip_common_data* require_common_data(Call& call);
+// Null in the same way. It may move the record.
+ArpHolders::Row* add_arp_holder(Call& call, Ipv4Address address, Text holder);
 
 }  // namespace ifip::to_native

@@ -1,5 +1,4 @@
 // `ipv4` and its addresses. Which of them is the primary is settled in ipv4_primary.h.
-#include "core/record.h"
 #include "to_native/ipv4_primary.h"
 #include "to_native/netmask.h"
 #include "to_native/templates.h"
@@ -7,15 +6,17 @@
 namespace ifip::to_native {
 namespace {
 
-ifip_common_data* renew_common_data(Call& call) {
-    auto* const record = renew_record<ifip_common_data>(call.request_ctx().common_data_ptr);
-    if (record == nullptr) call.note(IFIP_ERR_NO_MEMORY);
-    return record;
+Ipv4Progress* start_afresh(Call& call) {
+    ifip_common_data* const record = require_common_data(call);
+    if (record == nullptr) return nullptr;
+    record->addresses = {};
+    record->progress = {};
+    return &record->progress;
 }
 
 // The removing pass of a replace ends here; the merging pass must not take the old addresses for current.
 werrno remember_removal(Call& call) {
-    if (ifip_common_data* record = renew_common_data(call)) record->progress.note_ipv4_removed(call.full_name());
+    if (Ipv4Progress* progress = start_afresh(call)) progress->note_ipv4_removed(call.full_name());
     return call.failure();
 }
 
@@ -27,11 +28,11 @@ bool was_removed_earlier(Call& call) {
 
 werrno begin_subinterface(Call& call) {
     const bool removed = was_removed_earlier(call);
-    ifip_common_data* const record = renew_common_data(call);
-    if (record == nullptr) return call.failure();
+    Ipv4Progress* const progress = start_afresh(call);
+    if (progress == nullptr) return call.failure();
     if (removed) {
-        record->progress.forget_old_addresses();
-        record->progress.forget_old_groups();
+        progress->forget_old_addresses();
+        progress->forget_old_groups();
     }
 
     if (const werrno failure = call.check_children(call.node())) return failure;
@@ -147,10 +148,7 @@ YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_config_prefixlength) {
     if (call.is_read()) {
         return request_from_both(call, "netmask", oc_plat_to_zq_inv_name_conv_prefixlength(call.ctx(), &call.node()));
     }
-    if (call.is_delete()) {
-        const bool goes_with_entry = call.in_whole_subtree() && !has_tag(call.node(), "config");
-        return goes_with_entry ? 0 : write_entry_leaf(call, "netmask", {});
-    }
+    if (call.is_delete()) return call.goes_with_entry() ? 0 : write_entry_leaf(call, "netmask", {});
 
     const auto length = parse_number(call.value());
     if (!length || *length > ZQ_IPV4_BITS) return refuse_prefix_length(call);

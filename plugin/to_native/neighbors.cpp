@@ -2,6 +2,7 @@
 // discovery. Both native lists are shared by all interfaces.
 #include "live/static_neighbors.h"
 #include "to_native/node_selection.h"
+#include "to_native/static_arp.h"
 #include "to_native/templates.h"
 
 namespace ifip::to_native {
@@ -13,8 +14,7 @@ using native::kHostAddress;
 using native::kStaticArpEntry;
 using native::kStaticNeighbor;
 
-// The leaves of an entry that goes as a whole need no delete of their own.
-bool goes_with_entry(const Call& call) { return call.edits_by_delete() && call.in_whole_subtree(); }
+bool deletes_ancestor(const Call& call) { return call.edits_by_delete() && call.in_whole_subtree(); }
 
 // A delete on the shared list would take every interface's neighbours.
 werrno map_shared_list(Call& call, const Path& container) {
@@ -24,15 +24,6 @@ werrno map_shared_list(Call& call, const Path& container) {
 // The key rule names each entry of a whole list, so the list rule has none to start.
 werrno start_neighbor(Call& call, const Path& list) {
     return call.is_delete() && call.in_whole_subtree() ? 0 : call.start_entry(list);
-}
-
-werrno delete_arp_entries(Call& call, char* name) {
-    yfw_convert_ifname_to_internal_name(name);
-    return live::for_each_static_arp_entry(call, name, [&](const char* address) {
-        const ListDeleteSuspended suspended(call);
-        call.write(kStaticArpEntry, {}, Starts::entry);
-        return call.write(kStaticArpEntry / "address", address);
-    });
 }
 
 werrno delete_ipv6_neighbors(Call& call, const char* name) {
@@ -51,6 +42,7 @@ werrno delete_ipv6_neighbors(Call& call, const char* name) {
 YMAP_EXPORT werrno get_arp_info_for_interface_and_map(yfw_map_ctx ctx, char* name, const Node* node, Node* out) {
     if (name == nullptr || node == nullptr || out == nullptr) return YFW_MAP_ERR_INVALID_ARGS;
     Call call(ctx, __func__, node, out);
+    yfw_convert_ifname_to_internal_name(name);
     return delete_arp_entries(call, name);
 }
 
@@ -75,6 +67,9 @@ YMAP_CONTAINER_RULE(ymap_oz_ocifip_openconfigifip_cont_lvla_ipv4_neighbors) {
 
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_list_lvla_ipv4_neighbors_neighbor) {
     const FullName name = call.full_name();
+    if (!call.is_read() && !call.in_whole_subtree()) {
+        if (const werrno result = claim_arp_entry(call, name)) return result;
+    }
     if (call.is_delete()) {
         const ListDeleteSuspended suspended(call);
         return start_neighbor(call, kStaticArpEntry);
@@ -89,7 +84,7 @@ YMAP_RULE(ymap_oz_ocifip_openconfigifip_list_lvla_ipv4_neighbors_neighbor) {
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_neighbor_ip) {
     FullName name = call.full_name();
     if (call.failure() != 0) return call.failure();
-    if (goes_with_entry(call)) {
+    if (deletes_ancestor(call)) {
         const werrno result = get_arp_info_for_interface_and_map(call.ctx(), name.data(), &call.node(), call.out());
         if (result != 0) YMAP_ERROR(call, "Failed to get arp entries for the interface %s", name.data());
         return result;
@@ -105,12 +100,12 @@ YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_neighbor_ip) {
 }
 
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvlb_ipv4_config_ip) {
-    return goes_with_entry(call) ? 0 : config_leaf(call, kStaticArpEntry / "address");
+    return deletes_ancestor(call) ? 0 : config_leaf(call, kStaticArpEntry / "address");
 }
 
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_config_linklayeraddress) {
     const FullName name = call.full_name();
-    if (goes_with_entry(call)) return 0;
+    if (call.goes_with_entry()) return 0;
     call.map(kStaticArpEntry / "mac-address", call.value());
     return call.edits_by_delete() ? 0 : call.write(kStaticArpEntry / "interface", name.data());
 }
@@ -134,7 +129,7 @@ YMAP_RULE(ymap_oz_ocifip_openconfigifip_list_lvla_ipv6_neighbors_neighbor) {
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv6_neighbor_ip) {
     const FullName name = call.full_name();
     if (call.failure() != 0) return call.failure();
-    if (goes_with_entry(call)) {
+    if (deletes_ancestor(call)) {
         const werrno result =
             get_ipv6_neighbor_info_for_interface_and_map(call.ctx(), name.data(), &call.node(), call.out());
         if (result != 0) {
@@ -151,11 +146,11 @@ YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv6_neighbor_ip) {
 }
 
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvlb_ipv6_config_ip) {
-    return goes_with_entry(call) ? 0 : config_leaf(call, kStaticNeighbor / "neighbor-address");
+    return deletes_ancestor(call) ? 0 : config_leaf(call, kStaticNeighbor / "neighbor-address");
 }
 
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv6_config_linklayeraddress) {
-    return goes_with_entry(call) ? 0 : config_leaf(call, kStaticNeighbor / "mac-address");
+    return call.goes_with_entry() ? 0 : config_leaf(call, kStaticNeighbor / "mac-address");
 }
 
 }  // namespace ifip::to_native

@@ -33,7 +33,6 @@ inline constexpr auto kHandlerWords = std::to_array<HandlerWord>({
     {"private-state-leaf", Argument::target, Direction::to_native, Kind::leaf},
     {"config-and-state", Argument::config_target, Direction::to_openconfig, Kind::leaf},
     {"config-and-state-list", Argument::config_target, Direction::to_openconfig, Kind::leaf},
-    {"shared-container", Argument::target, Direction::to_openconfig, Kind::list},
     {"empty-container", Argument::target, Direction::to_openconfig, Kind::container},
 });
 

@@ -135,6 +135,18 @@ TEST(FaultSweep, AMergeOfEveryLeafIsRefusedOrWhollyDone) {
     EXPECT_GE(sweep_edit("", example_request("every-leaf.xml")).count("calloc"), 3U);
 }
 
+TEST(FaultSweep, APromotionFromBeyondTheAddressTableIsRefusedOrWhollyDone) {
+    std::string secondaries;
+    std::string deletes;
+    for (int host = 0; host <= 255; ++host) {
+        const std::string ip = "198.51.100." + std::to_string(host);
+        secondaries += "secondary{address=" + ip + " netmask=255.255.255.0} ";
+        if (host < 255) deletes += "address!delete{ip=" + ip + "} ";
+    }
+    const std::string device = configured("Ethernet0/1", "ipv4-network{addresses{secondaries{" + secondaries + "}}}");
+    EXPECT_EQ(sweep_edit(device, on("Ethernet0/1", "ipv4{addresses{" + deletes + "}}")).count("calloc"), 2U);
+}
+
 Facts without(const Facts& facts, const Facts& others) {
     Facts rest;
     std::ranges::set_difference(facts, others, std::inserter(rest, rest.end()));

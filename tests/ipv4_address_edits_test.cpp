@@ -85,6 +85,19 @@ TEST(Ipv4Addresses, DeletingAddressesTakesTheDhcpClientAlongButNotTheMtu) {
     EXPECT_THAT(router.get_config(), ElementsAre("Ethernet0/1 ipv4/config/mtu=1500"));
 }
 
+TEST(Ipv4Addresses, ADhcpClientThatTheRequestSetsOutlastsItsAddresses) {
+    const std::string dhcp = "config{dhcp-client=true} ";
+    for (const auto& [removal, left] : {std::pair<std::string, Addresses>{"addresses!delete ", {}},
+                                        {"addresses!replace{" + merged(kNew, 8) + "} ", {"203.0.113.1/255.0.0.0"}}}) {
+        for (const std::string& content : {dhcp + removal, removal + dhcp}) {
+            Router router(with_two_addresses());
+            router.edit(on(kEthernet, "ipv4{" + content + "}"));
+            EXPECT_THAT(router.get_config(), testing::Contains("Ethernet0/1 ipv4/config/dhcp-client=true")) << content;
+            EXPECT_EQ(addresses_of(router), left) << content;
+        }
+    }
+}
+
 TEST(Ipv4Addresses, APrefixLengthBecomesANetmask) {
     for (const auto& [length, netmask] : {std::pair{"0", "0.0.0.0"},
                                           {"1", "128.0.0.0"},

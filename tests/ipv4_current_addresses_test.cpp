@@ -1,5 +1,6 @@
 // How an edit learns the addresses that an interface has, and when it must not believe them.
 #include "platform/interface_manager.h"
+#include "support/direct_walk.h"
 #include "support/ipv4_addresses.h"
 
 namespace test {
@@ -66,18 +67,36 @@ TEST(CurrentAddresses, SecondariesWithoutAPrimaryGetOne) {
     EXPECT_THAT(addresses_of(router), ElementsAre("198.51.100.1/255.255.255.128", "203.0.113.1/255.0.0.0"));
 }
 
-TEST(CurrentAddresses, TheLastSecondaryThatFitsTheTableCanTakeOver) {
+// The plug-in's table holds 255 of them.
+TEST(CurrentAddresses, TheFirstSurvivorOfManySecondariesTakesOver) {
+    constexpr std::size_t kCount = 300;
+    const auto ip = [](std::size_t host) {
+        return "10.0." + std::to_string(host % 2) + "." + std::to_string(host / 2);
+    };
     std::string secondaries;
-    std::string deletes = deleted(kPrimary);
-    for (int host = 0; host <= 255; ++host) {
-        const std::string ip = "198.51.100." + std::to_string(host);
-        secondaries += "secondary{address=" + ip + " netmask=255.255.255.0} ";
-        if (host < 254) deletes += deleted(ip);
+    for (std::size_t host = 0; host < kCount; ++host) {
+        secondaries += "secondary{address=" + ip(host) + " netmask=255.255.255.0} ";
     }
-    Router router(
-        configured(kEthernet, "ipv4-network{addresses{" + kNativePrimary + " secondaries{" + secondaries + "}}}"));
-    router.edit(on(kEthernet, addresses(deletes)));
-    EXPECT_THAT(addresses_of(router), ElementsAre("198.51.100.254/255.255.255.0", "198.51.100.255/255.255.255.0"));
+    for (const std::size_t gone : std::to_array<std::size_t>({254, 255, 280, kCount})) {
+        Router router(
+            configured(kEthernet, "ipv4-network{addresses{" + kNativePrimary + " secondaries{" + secondaries + "}}}"));
+        std::string entries = merged(kNew, 8) + deleted(kPrimary);
+        Addresses expected;
+        for (std::size_t host = 0; host < gone; ++host) entries += deleted(ip(host));
+        for (std::size_t host = gone; host < kCount; ++host) expected.push_back(ip(host) + "/255.255.255.0");
+        expected.emplace_back("203.0.113.1/255.0.0.0");
+        router.edit(on(kEthernet, addresses(entries)));
+        EXPECT_EQ(addresses_of(router), expected) << gone;
+    }
+}
+
+TEST(CurrentAddresses, APromotionIsAMergeWhateverAddressesCarries) {
+    const Router router(with_two_addresses());
+    DirectWalk walk(router, standin::Side::openconfig, addresses(deleted(kPrimary)), YFW_MAP_REQ_EDIT);
+    yfw_datatree_set_edit_oper(&walk.node("addresses"), WIDL_YFW_EDIT_OPER_NONE);
+    const CallLog log("yfw_map_datatree_add_path");
+    EXPECT_EQ(walk.run("ymap_oz_ocifip_openconfigifip_augment_lvla_subinterface"), 0U);
+    EXPECT_THAT(log.calls(), testing::Contains(testing::ContainsRegex("/primary[^ ]* op=0 ")).Times(3));
 }
 
 // Plays a host that makes the two passes of a replace without saying so in `pass_flags`.

@@ -102,10 +102,36 @@ TEST_P(VrrpLevels, RenumberingKeepsTheGroupThatComesWithTheNewAddress) {
     expect_groups(addresses(added + "address!delete{ip=$P}"), "$S", full_group());
 }
 
+TEST_P(VrrpLevels, TheVrrpOfOneAddressDoesNotTakeTheGroupsThatAnotherAdds) {
+    const std::string third = group(3, "virtual-address=$V3");
+    const std::string renewed = group(1, "virtual-address=$V2");
+    const std::vector<std::array<std::string, 3>> entries_and_groups = {
+        {address("$P", "vrrp!replace{" + third + "}"), address("$S", "vrrp!replace{" + renewed + "}"), third + renewed},
+        {address("$X", vrrp(renewed)), address("$P", "vrrp!delete"), renewed},
+        {address("$P", vrrp(third)), address("$S", "vrrp!replace"), third},
+    };
+    for (const auto& [one, other, groups] : entries_and_groups) {
+        expect_groups(addresses(one + other), "$P", groups);
+        expect_groups(addresses(other + one), "$P", groups);
+    }
+}
+
+TEST_P(VrrpLevels, AGroupThatIsWrittenCannotBeTakenAwayUnderAnotherAddress) {
+    for (const char* removal : {"vrrp-group!delete{virtual-router-id=1}", "vrrp-group!replace{virtual-router-id=1}",
+                                "vrrp-group{virtual-router-id=1 config{priority!delete}}"}) {
+        const std::string entries = address("$S", vrrp(group(1, "priority=90"))) + address("$P", vrrp(removal));
+        EXPECT_THAT(Router().refusal_of(GetParam()(on(kPort, addresses(entries)))).client_text,
+                    testing::HasSubstr("VRRP group"))
+            << removal;
+    }
+}
+
 TEST_P(VrrpLevels, AGroupDeletedEarlierInTheRequestIsNew) {
     const std::string again = group(1, "virtual-address=$V1");
     expect_groups(addresses(address("$P", vrrp("vrrp-group!delete{virtual-router-id=1} " + again))), "$P",
                   again + second_group());
+    expect_groups(addresses(address("$P", vrrp("vrrp-group!delete{virtual-router-id=1}")) + address("$S", vrrp(again))),
+                  "$P", again + second_group());
 }
 
 TEST_P(VrrpLevels, ADeleteDoesNotReachTheInterfaceEditedBeforeIt) {

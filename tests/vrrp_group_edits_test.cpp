@@ -136,6 +136,7 @@ TEST_P(VrrpGroup, EachTrackedInterfaceComesAndGoesAlone) {
         {"interface-tracking{config!replace{track-interface=C}}", only_c},
         {"interface-tracking!replace{config{track-interface=C}}", only_c},
         {tracking("track-interface!delete"), ""},
+        {tracking("priority-decrement!delete track-interface!delete"), ""},
         {"interface-tracking{config!delete}", ""},
         {"interface-tracking!delete", ""},
     };
@@ -152,6 +153,7 @@ TEST_P(VrrpGroup, ValuesThatMeanNothingAreRefused) {
         {tracking("track-interface"), YFW_MAP_ERR_LIST_KEY, "track-interface"},
         {tracking("priority-decrement=7"), YFW_MAP_ERR_VALUE_CHECK, "priority-decrement"},
         {tracking("track-interface!delete=A priority-decrement=7"), YFW_MAP_ERR_VALUE_CHECK, "priority-decrement"},
+        {tracking("track-interface!delete=A priority-decrement!delete"), YFW_MAP_ERR_VALUE_CHECK, "priority-decrement"},
     };
     for (const auto& [request, code, tag] : cases) {
         const standin::Refusal refusal = Router().refusal_of(on_port(in_group(request)));

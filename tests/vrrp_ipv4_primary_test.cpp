@@ -46,6 +46,26 @@ TEST(VrrpPrimary, OfGroupTenIsNotGroupOnes) {
                                            "virtual-router{vr-id=1 primary-ipv4-address=$V2}"));
 }
 
+TEST(VrrpPrimary, OfAGroupIsFoundHoweverItsIdIsSpelt) {
+    Router router;
+    router.edit(request(group(1, "virtual-address=$V1")));
+    router.edit(request("vrrp-group{virtual-router-id=01 config{virtual-router-id=01 priority=90}}"));
+    EXPECT_EQ(router.native(kRouters), kV4("virtual-router{vr-id=1 primary-ipv4-address=$V1 priority=90}"));
+    router.edit(request("vrrp-group!delete{virtual-router-id=+1}"));
+    EXPECT_EQ(router.native(kRouters), "");
+}
+
+// A router refuses the delete of what it does not have.
+TEST(VrrpPrimary, IsNeverDeletedAsASecondary) {
+    for (const char* values : {"virtual-address!delete=$V1 virtual-address!replace=$V9",
+                               "virtual-address!replace=$V9 virtual-address!delete=$V1"}) {
+        Router router;
+        router.edit(request(group(1, "virtual-address=$V1")));
+        EXPECT_THAT(router.edit(request(group(1, values))), testing::Not(testing::HasSubstr("secondary")));
+        EXPECT_EQ(primary_of_first(router), kV4("$V9"));
+    }
+}
+
 TEST(VrrpPrimary, IsChosenAmongAtMost255Values) {
     Router router;
     const standin::Refusal refusal = router.refusal_of(request(group(1, many_addresses(256))));
@@ -65,6 +85,9 @@ TEST(VrrpPrimary, NeedsAddressesAndAValidId) {
         {group(0), YFW_MAP_ERR_NO_SUBTREE},
         {group(256), YFW_MAP_ERR_NO_SUBTREE},
         {"vrrp-group{virtual-router-id=1x config{virtual-address=$V1}}", YFW_MAP_ERR_NO_SUBTREE},
+        {"vrrp-group{virtual-router-id=0}", YFW_MAP_ERR_NO_SUBTREE},
+        {"vrrp-group!replace{virtual-router-id=abc}", YFW_MAP_ERR_NO_SUBTREE},
+        {"vrrp-group{virtual-router-id=300 config{priority=90}}", YFW_MAP_ERR_NO_SUBTREE},
     };
     for (const auto& [groups, code] : cases) EXPECT_EQ(Router().refusal_of(request(groups)).code, code) << groups;
 }

@@ -159,6 +159,14 @@ TEST_P(VrrpRead, ADeletedRouterMarksItsOwnGroup) {
                                                    HasSubstr("vrrp-group!delete{virtual-router-id=2")));
 }
 
+TEST_P(VrrpRead, ADeletedTrackMarksItsOwnValue) {
+    const Router router = router_with(device_with(
+        "tracks{track{interface-name=A priority-decrement=7} track!delete{interface-name=B priority-decrement=9}}"));
+    EXPECT_THAT(router.raw_reply(),
+                HasSubstr("interface-tracking{config{track-interface=A priority-decrement=7 track-interface!delete=B} "
+                          "state{track-interface=A priority-decrement=7 track-interface!delete=B}}"));
+}
+
 TEST_P(VrrpRead, AnInterfaceNameNeedsNoLetter) {
     const Router router =
         router_with(interfaces(addressed("1/2.3")) + configuration(routers_of("1/2.3", "virtual-router{vr-id=1}")));

@@ -4,7 +4,6 @@
 
 #include "core/bounded_copy.h"
 #include "core/interface_name.h"
-#include "live/address_query.h"
 
 // Made on first use, and kept for the life of the process.
 extern "C" {
@@ -50,6 +49,10 @@ ifip_local_db_entry* AddressTable::find_secondary(Ipv4Address address) {
             return &entry;
     }
     return nullptr;
+}
+
+live::AddressQuery query_current_addresses(const Logger& logger, const char* name) {
+    return live::query_addresses(logger, ifip_oc_imc_conn_ctx, name, ZQ_AF_INET);
 }
 
 YMAP_EXPORT werrno get_interface_address(yfw_map_ctx ctx, const char* name, char* primary_text,

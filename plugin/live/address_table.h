@@ -6,7 +6,7 @@
 
 #include "core/export.h"
 #include "core/ipv4.h"
-#include "platform/interface_manager.h"
+#include "live/address_query.h"
 #include "platform/request.h"
 
 namespace ifip {
@@ -27,7 +27,12 @@ struct AddressTable {
 
     ifip_local_db_entry& current_primary() { return local_db.front(); }
     ifip_local_db_entry* find_secondary(Ipv4Address address);
+    // The interface may then have more secondaries than these.
+    bool is_full() const { return local_db.back().address != 0; }
 };
+
+// All of the interface's addresses, over the connection that get_interface_address has made.
+live::AddressQuery query_current_addresses(const Logger& logger, const char* name);
 
 }  // namespace ifip
 

@@ -30,6 +30,9 @@ class Ipv4Progress {
     void forget_old_addresses() { old_addresses_are_gone_ = true; }
     bool old_addresses_are_gone() const { return old_addresses_are_gone_; }
 
+    void note_dhcp_client_set() { sets_dhcp_client_ = true; }
+    bool has_set_dhcp_client() const { return sets_dhcp_client_; }
+
     // The primary after the request.
     void set_primary(std::optional<Ipv4Address> address) {
         has_primary_ = address.has_value();
@@ -55,6 +58,7 @@ class Ipv4Progress {
 
     FullName removed_interface_;
     bool old_addresses_are_gone_;
+    bool sets_dhcp_client_;
     bool has_primary_;
     Ipv4Address primary_;
     bool entry_is_current_primary_;

@@ -56,6 +56,13 @@ werrno write_entry_leaf(Call& call, const char* leaf, Text value) {
     return call.write((is_written_as_primary(call) ? kPrimary : kSecondary) / leaf, value);
 }
 
+// The native `addresses` holds the DHCP client too, so one that the request has set has just gone with it.
+werrno restore_dhcp_client(Call& call) {
+    const Ipv4Progress* const progress = progress_of(call);
+    if (progress == nullptr || !progress->has_set_dhcp_client()) return 0;
+    return call.write_as(WIDL_YFW_EDIT_OPER_MERGE, kDhcp, "true");
+}
+
 werrno delete_all_addresses(Call& call) {
     if (Ipv4Progress* progress = progress_of(call)) progress->forget_old_addresses();
     const ListDeleteSuspended suspended(call);
@@ -115,6 +122,7 @@ YMAP_CONTAINER_RULE(ymap_oz_ocifip_openconfigifip_cont_lvla_ipv4) {
 
 YMAP_WEAK_CONTAINER_RULE(ymap_oz_ocifip_openconfigifip_cont_lvla_ipv4_addresses) {
     if (const werrno failure = path_container(call, kIpv4Addresses)) return failure;
+    if (call.edits_by_delete()) return restore_dhcp_client(call);
     if (call.is_read() || call.child_count() == 0) return 0;
     ifip_common_data* const record = common_data(call);
     return record != nullptr ? choose_primary(call, *record) : IFIP_RC_NO_ADDR_RECORD;

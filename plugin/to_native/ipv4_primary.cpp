@@ -1,7 +1,10 @@
 #include "to_native/ipv4_primary.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
+#include "core/guards.h"
 #include "to_native/netmask.h"
 #include "to_native/vrrp_interface.h"
 
@@ -36,13 +39,47 @@ void mark_deletions(Call& call, AddressTable& table) {
         if (!address) continue;
         if (is_current_primary(call, table, *address)) {
             table.current_primary().delete_mark = is_delete(entry);
-            if (removes(entry)) remove_vrrp_groups(call, kIpv4);
         } else if (is_delete(entry)) {
             set_delete_flag_for_ip_in_localdb(call.ctx(), &*address, ZQ_IPV4_BITS);
         } else if (ifip_local_db_entry* secondary = table.find_secondary(*address)) {
             secondary->delete_mark = false;
         }
     }
+}
+
+bool removes_current_primary(const Call& call, const AddressTable& table) {
+    return std::ranges::any_of(children_of(call.node()), [&](const Node& entry) {
+        const std::optional<Ipv4Address> address = removes(entry) ? address_of(entry) : std::nullopt;
+        return address && is_current_primary(call, table, *address);
+    });
+}
+
+// For when the request deletes all that the table holds. Its entries are sorted, so that none is scanned once for
+// each address of the interface.
+std::optional<ifip_local_db_entry> first_survivor_beyond_table(Call& call) {
+    using Mention = std::pair<Ipv4Address, const Node*>;
+    const std::span<const Node> entries = children_of(call.node());
+    auto* const mentions = static_cast<Mention*>(std::calloc(entries.size(), sizeof(Mention)));
+    const AtScopeEnd release([&] { std::free(mentions); });
+    if (mentions == nullptr) {
+        call.note(IFIP_ERR_NO_MEMORY);
+        return std::nullopt;
+    }
+    const std::span sorted(mentions, entries.size());
+    std::ranges::transform(entries, mentions,
+                           [](const Node& entry) { return Mention(address_of(entry).value_or(0), &entry); });
+    std::ranges::sort(sorted);
+
+    const live::AddressQuery query = query_current_addresses(call, call.full_name().data());
+    if (query.list == nullptr) {
+        call.note(query.code != 0 ? query.code : IFIP_ERR_TLV2ADDR);
+        return std::nullopt;
+    }
+    for (const iparm_secondary* each = query.list->secondaries; each != nullptr; each = each->next) {
+        const auto named = std::ranges::equal_range(sorted, each->address, {}, &Mention::first);
+        if (named.empty() || !is_delete(*named.back().second)) return {{each->address, each->prefix_length, false}};
+    }
+    return std::nullopt;
 }
 
 std::optional<Ipv4Address> first_added_address(std::span<const Node> entries) {
@@ -58,9 +95,9 @@ void promote(Call& call, const ifip_local_db_entry& secondary) {
     if (secondary.prefix_length > ZQ_IPV4_BITS) call.note(refuse_prefix_length(call));
     call.write_as(WIDL_YFW_EDIT_OPER_DELETE, kSecondary, {}, Starts::entry);
     call.write_as(WIDL_YFW_EDIT_OPER_DELETE, kSecondary / "address", zq_inet_ntoa(secondary.address));
-    call.write(kPrimary);
-    call.write(kPrimary / "address", zq_inet_ntoa(secondary.address));
-    call.write(kPrimary / "netmask", netmask_text(secondary.prefix_length));
+    call.write_as(WIDL_YFW_EDIT_OPER_MERGE, kPrimary);
+    call.write_as(WIDL_YFW_EDIT_OPER_MERGE, kPrimary / "address", zq_inet_ntoa(secondary.address));
+    call.write_as(WIDL_YFW_EDIT_OPER_MERGE, kPrimary / "netmask", netmask_text(secondary.prefix_length));
 }
 
 void delete_primary(Call& call, Ipv4Address address) {
@@ -73,10 +110,15 @@ std::optional<Ipv4Address> find_successor(Call& call, AddressTable& table) {
     const bool primary_is_deleted = table.current_primary().delete_mark;
     if (primary_is_deleted) YMAP_TRACE(call, "CHOSEN secondary index is %d", static_cast<int>(index));
 
+    std::optional<ifip_local_db_entry> survivor;
     if (index != kNoSecondary) {
-        const ifip_local_db_entry& secondary = table.local_db[1 + index];
-        promote(call, secondary);
-        return secondary.address;
+        survivor = table.local_db[1 + index];
+    } else if (table.is_full()) {
+        survivor = first_survivor_beyond_table(call);
+    }
+    if (survivor) {
+        promote(call, *survivor);
+        return survivor->address;
     }
     if (primary_is_deleted) delete_primary(call, table.current_primary().address);
     return first_added_address(children_of(call.node()));
@@ -88,6 +130,7 @@ werrno choose_primary(Call& call, ifip_common_data& record) {
     if (children_of(call.node()).empty()) return 0;
     if (const werrno failure = load_current_addresses(call, record)) return failure;
     AddressTable& table = record.addresses;
+    if (const werrno failure = settle_vrrp_groups(call, kIpv4, removes_current_primary(call, table))) return failure;
     mark_deletions(call, table);
 
     const bool primary_survives = !table.no_current_address && !table.current_primary().delete_mark;

@@ -8,11 +8,12 @@
 namespace ifip::to_native {
 
 inline constexpr Path kIpv4Addresses = native::kIpv4Network / "addresses";
+inline constexpr Path kDhcp = kIpv4Addresses / "dhcp";
 inline constexpr Path kPrimary = kIpv4Addresses / "primary";
 inline constexpr Path kSecondaries = kIpv4Addresses / "secondaries";
 inline constexpr Path kSecondary = kSecondaries / "secondary";
 
-// For the `addresses` container of an edit. Writes what becomes of the old primary.
+// For the `addresses` container of an edit. Writes what becomes of the old primary, and of the VRRP groups.
 werrno choose_primary(Call& call, ifip_common_data& record);
 
 bool is_current_primary(const Call& call, const AddressTable& table, Ipv4Address address);

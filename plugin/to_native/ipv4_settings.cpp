@@ -1,4 +1,5 @@
 // The leaves of `ipv4/config`.
+#include "to_native/ipv4_primary.h"
 #include "to_native/templates.h"
 
 namespace ifip::to_native {
@@ -15,8 +16,10 @@ YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_config_mtu) {
 }
 
 YMAP_WEAK_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_config_dhcpclient) {
-    constexpr Path kDhcp = native::kIpv4Network / "addresses/dhcp";
-    return call.is_read() ? call.add(kDhcp, call.value()) : write_switch(call, kDhcp, call.value());
+    if (call.is_read()) return call.add(kDhcp, call.value());
+    Ipv4Progress* const progress = progress_of(call);
+    if (progress != nullptr && !call.is_delete() && call.value() == "true") progress->note_dhcp_client_set();
+    return write_switch(call, kDhcp, call.value());
 }
 
 }  // namespace ifip::to_native

@@ -16,27 +16,27 @@ std::optional<Ipv6Address> parse_ipv6(Text text) {
     return address;
 }
 
-// This comes before any entry is mapped, or it could take along a group that another entry has just added.
-werrno remove_groups_with_first_address(Call& call) {
+// False too when it fails the call.
+bool removes_first_address(Call& call) {
     const std::span<Node> entries = children_of(call.node());
-    if (std::ranges::none_of(entries, removes)) return 0;
+    if (std::ranges::none_of(entries, removes)) return false;
     const FullName name = call.full_name();
-    if (call.failure() != 0) return call.failure();
+    if (call.failure() != 0) return false;
 
     const live::FirstAddress first = live::find_first_address(call.ctx(), name.data(), ZQ_AF_INET6);
+    call.note(first.failure);
     const std::optional<Ipv6Address> address = parse_ipv6(first.text.data());
-    if (!address) return first.failure;
     const auto removes_it = [&](const Node& entry) {
         return removes(entry) && parse_ipv6(child_value(entry, "ip")) == address;
     };
-    return std::ranges::any_of(entries, removes_it) ? remove_vrrp_groups(call, kIpv6) : 0;
+    return address && std::ranges::any_of(entries, removes_it);
 }
 
 }  // namespace
 
 YMAP_WEAK_CONTAINER_RULE(ymap_oz_ocifip_openconfigifip_cont_lvla_ipv6_addresses) {
     if (const werrno failure = path_container(call, native::kRegularAddresses)) return failure;
-    return call.is_read() ? 0 : remove_groups_with_first_address(call);
+    return call.is_read() ? 0 : settle_vrrp_groups(call, kIpv6, removes_first_address(call));
 }
 
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_list_lvla_ipv6_addresses_address) {

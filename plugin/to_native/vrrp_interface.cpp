@@ -2,6 +2,9 @@
 // address stands for the interface's groups of that family.
 #include "to_native/vrrp_interface.h"
 
+#include <algorithm>
+#include <bitset>
+
 #include "to_native/common_data.h"
 
 namespace ifip::to_native {
@@ -33,6 +36,47 @@ werrno map_interface_entry(Call& call, const FullName& name) {
     return add_interface_name(call, name);
 }
 
+werrno remove_vrrp_groups(Call& call, const Family& family, widl_yfw_edit_oper operation) {
+    const FullName name = call.full_name();
+    if (call.failure() != 0) return call.failure();
+    if (Ipv4Progress* progress = family.number == ZQ_AF_INET ? progress_of(call) : nullptr)
+        progress->forget_old_groups();
+
+    const ListDeleteSuspended suspended(call);
+    if (const werrno failure = add_interface_entry(call, nullptr, "Interface could not be added in low mode. ")) {
+        return failure;
+    }
+    if (call.write_as(operation, kVrrpInterface / family.tag) != 0) {
+        YMAP_ERROR(call, "Interface/%s could not be added in low model.", family.tag);
+        return fail_to_add(call);
+    }
+    Node* key = nullptr;
+    if (const werrno failure = add_interface_name(call, name, &key)) return failure;
+    yfw_datatree_set_edit_oper(key, WIDL_YFW_EDIT_OPER_NONE);
+    return 0;
+}
+
+using GroupIds = std::bitset<1 + kHighestGroupId>;
+
+bool removes_something(const Node& node) {
+    return removes(node) || std::ranges::any_of(children_of(node), removes_something);
+}
+
+// One id under two addresses is one native router, and native entries apply in order.
+werrno note_written_groups(const Call& call, const Node& vrrp, GroupIds& written) {
+    for (const Node& group : children_of(vrrp)) {
+        const auto id = parse_group_id(child_value(group, kGroupIdTag));
+        if (!id) continue;
+        if (written[*id] && removes_something(group)) {
+            return call.refuse_node(
+                "vrrp-group",
+                call.refuse_value("A request cannot write a VRRP group and then delete or replace any of it."));
+        }
+        if (!is_delete(group)) written[*id] = true;
+    }
+    return 0;
+}
+
 werrno request_all_groups(Call& call, const Family& family, const FullName& name) {
     call.add(family.virtual_routers);
     if (!call.reads_state()) return 0;
@@ -43,13 +87,16 @@ werrno request_all_groups(Call& call, const Family& family, const FullName& name
 
 // The node is the `vrrp` container, or an ancestor that stands for its whole subtree.
 werrno map_vrrp(Call& call, const Family& family) {
-    // Only one address has the groups below it, and the rule of `addresses` has seen to that one.
-    if (call.edits_by_delete() && has_tag(call.node(), "address")) return YFW_MAP_SKIP_ENTRY;
+    // The rule of `addresses` has seen to all that its entries remove.
+    if (call.edits_by_delete() && (has_tag(call.node(), "address") || has_tag(call.node(), "vrrp")))
+        return YFW_MAP_SKIP_ENTRY;
 
     const FullName name = call.full_name();
     if (call.failure() != 0) return call.failure();
     const bool removes_family = call.is_delete() && !has_tag(call.node(), "subinterface");
-    if (const werrno failure = removes_family ? remove_vrrp_groups(call, family) : map_interface_entry(call, name)) {
+    const widl_yfw_edit_oper operation = yfw_datatree_get_edit_oper(&call.node());
+    if (const werrno failure =
+            removes_family ? remove_vrrp_groups(call, family, operation) : map_interface_entry(call, name)) {
         return failure;
     }
     if (call.trace_children()) return call.add(family.virtual_routers);
@@ -58,26 +105,24 @@ werrno map_vrrp(Call& call, const Family& family) {
 
 }  // namespace
 
-werrno remove_vrrp_groups(Call& call, const Family& family) {
-    const FullName name = call.full_name();
-    if (call.failure() != 0) return call.failure();
-    if (Ipv4Progress* progress = family.number == ZQ_AF_INET ? progress_of(call) : nullptr)
-        progress->forget_old_groups();
+std::optional<std::uint32_t> parse_group_id(Text text) {
+    const auto id = parse_number(text);
+    return id && *id != 0 && *id <= kHighestGroupId ? id : std::nullopt;
+}
 
-    const ListDeleteSuspended suspended(call);
-    if (const werrno failure = add_interface_entry(call, nullptr, "Interface could not be added in low mode. ")) {
-        return failure;
+werrno settle_vrrp_groups(Call& call, const Family& family, bool first_address_goes) {
+    bool removes_groups = first_address_goes;
+    bool deletes_vrrp = false;
+    GroupIds written;
+    for (const Node& entry : children_of(call.node())) {
+        const Node* const vrrp = is_delete(entry) ? nullptr : find_child(entry, "vrrp");
+        if (vrrp == nullptr) continue;
+        if (const werrno failure = note_written_groups(call, *vrrp, written)) return failure;
+        removes_groups = removes_groups || removes(*vrrp);
+        deletes_vrrp = deletes_vrrp || yfw_datatree_get_edit_oper(vrrp) == WIDL_YFW_EDIT_OPER_DELETE;
     }
-    const widl_yfw_edit_oper operation =
-        call.is_delete() ? yfw_datatree_get_edit_oper(&call.node()) : WIDL_YFW_EDIT_OPER_REMOVE;
-    if (call.write_as(operation, kVrrpInterface / family.tag) != 0) {
-        YMAP_ERROR(call, "Interface/%s could not be added in low model.", family.tag);
-        return fail_to_add(call);
-    }
-    Node* key = nullptr;
-    if (const werrno failure = add_interface_name(call, name, &key)) return failure;
-    yfw_datatree_set_edit_oper(key, WIDL_YFW_EDIT_OPER_NONE);
-    return 0;
+    if (!removes_groups) return 0;
+    return remove_vrrp_groups(call, family, deletes_vrrp ? WIDL_YFW_EDIT_OPER_DELETE : WIDL_YFW_EDIT_OPER_REMOVE);
 }
 
 YMAP_CONTAINER_RULE(ymap_oz_ocifip_openconfigifip_cont_lvla_ipv4_address_vrrp) { return map_vrrp(call, kIpv4); }

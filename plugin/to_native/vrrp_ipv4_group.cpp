@@ -5,7 +5,7 @@
 #include "core/record.h"
 #include "live/virtual_router.h"
 #include "to_native/common_data.h"
-#include "to_native/templates.h"
+#include "to_native/vrrp_interface.h"
 #include "to_native/vrrp_selection.h"
 
 namespace ifip::to_native {
@@ -15,7 +15,7 @@ constexpr Path kPrimaryAddress = kIpv4.virtual_router / "primary-ipv4-address";
 constexpr Path kSecondaryAddresses = kIpv4.virtual_router / "secondary-ipv4-addresses";
 constexpr Path kSecondaryEntry = kSecondaryAddresses / "secondary-ipv4-address";
 constexpr Path kSecondaryKey = kSecondaryEntry / "ip-address";
-constexpr const char* kIdTag = "virtual-router-id";
+constexpr Path kId = kIpv4.virtual_router / "vr-id";
 
 struct vrrp_db_info {
     VirtualAddresses current;
@@ -26,11 +26,6 @@ struct vrrp_db_info {
 
 vrrp_db_info* group_record(const Call& call) { return static_cast<vrrp_db_info*>(call.ctx()->vrrp_db_ptr); }
 
-std::optional<std::uint32_t> parse_group_id(Text text) {
-    const auto id = parse_number(text);
-    return id && *id != 0 && *id <= kHighestGroupId ? id : std::nullopt;
-}
-
 // SysDB goes on showing a group that this request has removed.
 void remember_removal(const Call& call, Text id_text) {
     Ipv4Progress* const progress = progress_of(call);
@@ -40,7 +35,13 @@ void remember_removal(const Call& call, Text id_text) {
 
 werrno refuse_group_id(const Call& call, Text text) {
     YMAP_ERROR(call, "Virtual router id is not valid :%s\n", text.or_empty());
-    return YFW_MAP_ERR_NO_SUBTREE;
+    return call.refuse_node(kGroupIdTag, YFW_MAP_ERR_NO_SUBTREE);
+}
+
+// As a number, so that "01" is group 1. What is no id gets here only in a read, or as the key of a delete.
+werrno map_group_id(Call& call, Text text) {
+    const auto id = parse_group_id(text);
+    return call.map(kId, id ? DecimalText(*id).get() : text);
 }
 
 werrno count_virtual_addresses(Call& call, vrrp_db_info& record) {
@@ -68,10 +69,10 @@ werrno load_current_addresses(Call& call, const Ipv4Progress& progress, std::uin
 werrno prepare_group(Call& call, vrrp_db_info& record) {
     if (const werrno failure = count_virtual_addresses(call, record)) return failure;
     const bool gives_addresses = record.virtual_address_count != 0;
-    const Node* const own_id = find_child(call.node(), kIdTag);
+    const Node* const own_id = find_child(call.node(), kGroupIdTag);
     if (own_id == nullptr && !gives_addresses) return 0;
 
-    const Text id_text = own_id != nullptr ? value_of(*own_id) : call.leaf_of_current(kIpv4.vrrp_group, kIdTag);
+    const Text id_text = own_id != nullptr ? value_of(*own_id) : call.leaf_of_current(kIpv4.vrrp_group, kGroupIdTag);
     const auto id = parse_group_id(id_text);
     if (!id) return refuse_group_id(call, id_text);
     Ipv4Progress* const progress = progress_of(call);
@@ -119,6 +120,7 @@ void write_selection(Call& call, const Selection& selection) {
 void process_ip_list_based_on_vip_status(Call& call, vrrp_db_info& record) {
     if (is_replace(call.node())) {
         if (!record.current.secondaries.empty()) call.write(kSecondaryAddresses);
+        if (record.current.has_primary) record.requested.deletions.erase(record.current.primary);  // it is no secondary
         record.current = {};
     }
     write_selection(call, select_virtual_addresses(record.current, record.requested));
@@ -159,7 +161,12 @@ werrno collect_address(Call& call, vrrp_db_info& record) {
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_list_lvla_ipv4_vrrp_vrrpgroup) {
     call.start_entry(kIpv4.virtual_router);
     if (call.is_read()) return 0;
-    if (call.is_delete()) remember_removal(call, child_value(call.node(), kIdTag));
+    const Text id = child_value(call.node(), kGroupIdTag);
+    if (call.is_delete()) {
+        remember_removal(call, id);
+    } else if (!parse_group_id(id)) {
+        return refuse_group_id(call, id);
+    }
 
     // Without a record the rules that need one fail; the group's other leaves can do without.
     if (renew_record<vrrp_db_info>(call.ctx()->vrrp_db_ptr) == nullptr) {
@@ -171,7 +178,11 @@ YMAP_RULE(ymap_oz_ocifip_openconfigifip_list_lvla_ipv4_vrrp_vrrpgroup) {
 }
 
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_vrrpgroup_virtualrouterid) {
-    return key_leaf(call, kIpv4.virtual_router / "vr-id");
+    return map_group_id(call, call.value());
+}
+
+YMAP_WEAK_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_config_virtualrouterid) {
+    return map_group_id(call, call.edits_by_delete() ? Text() : call.value());
 }
 
 YMAP_CONTAINER_RULE(ymap_oz_ocifip_openconfigifip_cont_lvla_ipv4_vrrpgroup_config) {
@@ -183,7 +194,7 @@ YMAP_CONTAINER_RULE(ymap_oz_ocifip_openconfigifip_cont_lvla_ipv4_vrrpgroup_confi
     }
     if (const werrno failure = call.check_children(call.node())) return failure;
     if (call.is_delete() && !call.in_whole_subtree())
-        remember_removal(call, call.leaf_of_current(kIpv4.vrrp_group, kIdTag));
+        remember_removal(call, call.leaf_of_current(kIpv4.vrrp_group, kGroupIdTag));
     return prepare_group(call, *record);
 }
 

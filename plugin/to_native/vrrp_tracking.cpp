@@ -27,11 +27,16 @@ werrno map_tracking(Call& call, const Family& family) {
     return call.write_as(WIDL_YFW_EDIT_OPER_REPLACE, tracks_of(family));
 }
 
-// A decrement is written with the interfaces that a request adds, and goes with those that it deletes.
+bool deletes_all_interfaces(const Node& leaf) {
+    return is_tracked_interface(leaf) && is_delete(leaf) && !value_of(leaf);
+}
+
+// A decrement is written with the interfaces that a request adds. The rules cannot see which others are tracked, so
+// they can neither set nor delete theirs.
 bool has_stray_decrement(const Node& config) {
     const Node* const decrement = find_child(config, "priority-decrement");
     if (decrement == nullptr || adds_interface(config)) return false;
-    return !is_delete(*decrement) || std::ranges::none_of(children_of(config), is_tracked_interface);
+    return !is_delete(*decrement) || std::ranges::none_of(children_of(config), deletes_all_interfaces);
 }
 
 werrno map_tracking_config(Call& call, const Family& family) {

@@ -30,9 +30,10 @@ werrno Call::add_config_and_state(const Path& parent, const char* leaf, Text val
     return add_state(parent, leaf, value, starts);
 }
 
-werrno Call::add_with_delete(const Path& path, Starts starts) {
+werrno Call::start_entry(const Path& path, Text value) {
     const Node* const source = is_delete() ? &node() : nullptr;
-    return add_at({out(), YFW_MAP_PLACE_IN_INTERFACE, starts, nullptr, source}, path.get(), path.name_space());
+    return add_at({out(), YFW_MAP_PLACE_IN_INTERFACE, Starts::entry, nullptr, source}, path.get(), path.name_space(),
+                  value);
 }
 
 werrno Call::add_at(const Placement& placement, const char* path, const char* name_space, Text value) {

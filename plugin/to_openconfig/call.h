@@ -30,8 +30,8 @@ class Call : public Frame {
     werrno add_config(const Path& parent, const char* leaf, Text value, Starts starts = Starts::nothing);
     werrno add_state(const Path& parent, const char* leaf, Text value, Starts starts = Starts::nothing);
     werrno add_config_and_state(const Path& parent, const char* leaf, Text value, Starts starts = Starts::nothing);
-    // A node that takes over the native node's operation, if that is a delete.
-    werrno add_with_delete(const Path& path, Starts starts);
+    // A list entry or leaf-list value, which takes over the native node's operation if that is a delete.
+    werrno start_entry(const Path& path, Text value = {});
 
     werrno add_at(const Placement& placement, const char* path, const char* name_space, Text value = {});
     // Null when there is no such entry, or the call has failed.

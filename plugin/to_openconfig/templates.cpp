@@ -14,9 +14,7 @@ werrno config_and_state_list(Call& call, const Path& parent, const char* leaf_li
     return call.add_config_and_state(parent, leaf_list, call.value(), Starts::entry);
 }
 
-werrno list_entry(Call& call, const Path& list) { return call.add_with_delete(list, Starts::entry); }
-
-werrno shared_container(Call& call, const Path& container) { return call.add_with_delete(container, Starts::nothing); }
+werrno list_entry(Call& call, const Path& list) { return call.start_entry(list); }
 
 werrno empty_container(Call& call, const Path& container) {
     if (call.child_count() != 0) {

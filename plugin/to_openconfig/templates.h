@@ -10,7 +10,6 @@ werrno state_leaf(Call& call, const Path& leaf);
 werrno config_and_state(Call& call, const Path& parent, const char* leaf);
 werrno config_and_state_list(Call& call, const Path& parent, const char* leaf_list);
 werrno list_entry(Call& call, const Path& list);
-werrno shared_container(Call& call, const Path& container);
 werrno empty_container(Call& call, const Path& container);
 
 }  // namespace ifip::to_openconfig

@@ -34,6 +34,18 @@ werrno map_virtual_address(Call& call, const Family& family) {
     return config_and_state_list(call, family.vrrp_group, "virtual-address");
 }
 
+// All entries share one `config`, so the delete of one belongs on its own value, and its decrement counts no more.
+werrno map_track(Call& call, const Family& family) {
+    const Path tracking = family.vrrp_group / "interface-tracking";
+    call.add(tracking / "config");
+    if (!call.is_delete()) return 0;
+    if (const Text name = child_value(call.node(), "interface-name")) {
+        if (call.reads_config()) call.start_entry(tracking / "config/track-interface", name);
+        if (call.reads_state()) call.start_entry(tracking / "state/track-interface", name);
+    }
+    return YFW_MAP_SKIP_ENTRY;
+}
+
 }  // namespace
 
 YMAP_CONTAINER_RULE(ymap_zo_ocifip_vexorrukzqipv4vrrpcfg_cont_lvla_vrrp_version3_virtualrouters) {
@@ -80,5 +92,8 @@ YMAP_RULE(ymap_zo_ocifip_vexorrukzqipv4vrrpcfg_leaf_lvla_vrrp_secondaryipv4addre
 YMAP_RULE(ymap_zo_ocifip_vexorrukzqipv4vrrpcfg_man_leaf_lvla_vrrp_linklocalipv6address_ipaddress) {
     return config_and_state(call, kIpv6.vrrp_group, "virtual-link-local");
 }
+
+YMAP_WEAK_RULE(ymap_zo_ocifip_vexorrukzqipv4vrrpcfg_list_lvla_vrrp_tracks_track) { return map_track(call, kIpv6); }
+YMAP_WEAK_RULE(ymap_zo_ocifip_vexorrukzqipv4vrrpcfg_list_lvlb_vrrp_tracks_track) { return map_track(call, kIpv4); }
 
 }  // namespace ifip::to_openconfig

@@ -1,6 +1,7 @@
 #include "round_trip/losses.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace test {
 namespace {
@@ -29,27 +30,28 @@ Element first_survivor(const Element& family, const Element& held) {
 
 // Edits that do more than they say. Each function rewrites a node of the request; `held` is that node in the data.
 
-// Groups belong to the interface, whichever address they are written under, and go with its first address.
+// Groups belong to the interface, whichever address they are written under. The old ones go with its first address,
+// and with the `vrrp` of any.
 void groups_belong_to_the_family(Element& family, const Element& held) {
     if (!is_family(family) || !family.has("addresses")) return;
     Element& addresses = *place_of(family, "addresses");
     const Element& first = held.child("addresses").child("address");
 
-    std::vector<Element> changes;
-    if (addresses.discards_old_content() || addresses.counterpart(first).discards_old_content()) {
-        changes.push_back(removal_of("vrrp"));
-    }
+    Element groups{.tag = "vrrp"};
+    bool old_ones_go = addresses.discards_old_content() || addresses.counterpart(first).discards_old_content();
     for (Element& address : addresses.children) {
-        if (address.has("vrrp")) changes.push_back(address.child("vrrp"));
+        old_ones_go = old_ones_go || address.child("vrrp").discards_old_content();
+        std::ranges::copy(address.child("vrrp").children, std::back_inserter(groups.children));
         address.drop("vrrp");
     }
-    family.children.insert(family.children.end(), changes.begin(), changes.end());
+    if (old_ones_go) groups.operation = Operation::replace;
+    family.children.push_back(groups);
 }
 
-// Natively the DHCP client lies inside `addresses`.
+// Natively the DHCP client lies inside `addresses`. It is the old one that goes, so this comes before all else.
 void dhcp_goes_with_the_addresses(Element& family) {
     if (family.tag != "ipv4" || !family.child("addresses").discards_old_content()) return;
-    family.children.insert(place_of(family, "addresses"), config_with(removal_of("dhcp-client")));
+    family.children.insert(family.children.begin(), config_with(removal_of("dhcp-client")));
 }
 
 // Order matters only in that it decides which address is first. The IPv4 primary keeps its place.
@@ -97,6 +99,20 @@ void replacing_a_virtual_address_replaces_the_set(Element& config, const Element
         if (old.tag == "virtual-address")
             config.children.insert(config.children.begin(), removal_of(old.tag, old.identity));
     }
+}
+
+void collect_written_ipv4_neighbors(Element& change, NeighborEntries& entries) {
+    if (change.goes() || change.tag == "ipv6") return;
+    if (change.tag == "neighbor") entries[change.identity].push_back(&change);
+    for (Element& child : change.children) collect_written_ipv4_neighbors(child, entries);
+}
+
+// Static ARP entries are keyed by address alone. This drops the old entry from the data, wherever it is, and the
+// edit then writes all of the new one.
+void a_written_ipv4_neighbor_leaves_its_old_place(Element& node, const NeighborEntries& written) {
+    std::erase_if(node.children,
+                  [&](const Element& each) { return each.tag == "neighbor" && written.contains(each.identity); });
+    for (Element& child : node.children) a_written_ipv4_neighbor_leaves_its_old_place(child, written);
 }
 
 // Data that reads back otherwise than it was written. Each function rewrites a node of the data.
@@ -155,7 +171,14 @@ void widen(Element& change, const Element& held_before) {
 
 }  // namespace
 
+NeighborEntries written_ipv4_neighbors(Element& request) {
+    NeighborEntries entries;
+    collect_written_ipv4_neighbors(request, entries);
+    return entries;
+}
+
 void edit_with_losses(Element& data, Element request) {
+    a_written_ipv4_neighbor_leaves_its_old_place(data, written_ipv4_neighbors(request));
     widen(request, data.counterpart(request));
     edit_child(data, request);
     settle(data);

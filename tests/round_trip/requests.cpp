@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "round_trip/losses.h"
 #include "support/notation.h"
 
 namespace test {
@@ -41,18 +42,19 @@ std::string address_choices(const std::string& stem, std::string_view config, st
 
 std::string neighbor_choices(const std::string& stem) {
     constexpr std::string_view kConfig = "link-layer-address=00:00:5e:00:53:01|00:00:5e:00:53:02";
-    return "neighbors{" + entry("neighbor", "ip", stem + "1", kConfig) + entry("neighbor", "ip", stem + "2", kConfig) +
-           "} ";
+    std::string text = "neighbors{";
+    for (const char* last : {"1", "2", "3"}) text += entry("neighbor", "ip", stem + last, kConfig);
+    return text + "} ";
 }
 
-// Restriction: static ARP entries are keyed by address alone, so each subinterface has IPv4 neighbours of its own.
-std::string subinterface_choices(const std::string& index, const std::string& arp_stem) {
+// All subinterfaces have the same choices, so addresses and neighbours move between them.
+std::string subinterface_choices(const std::string& index) {
     const std::string ipv4_vrrp = vrrp_choices(R"(virtual-address=192.0.2.9 virtual-address=192.0.2.10
         virtual-address=192.0.2.11 virtual-address=192.0.2.12)");
     const std::string ipv6_vrrp = vrrp_choices(R"(virtual-address=2001:db8::9 virtual-address=2001:db8::10
         virtual-link-local=fe80::1|fe80::2)");
     const std::string ipv4 = address_choices("192.0.2.", "prefix-length=8|24|32", ipv4_vrrp) +
-                             neighbor_choices(arp_stem) +
+                             neighbor_choices("198.51.100.") +
                              "proxy-arp{config{mode=ALL|REMOTE_ONLY}} config{mtu=1400|1500 dhcp-client=true|false}";
     const std::string ipv6 =
         address_choices("2001:db8::", "prefix-length=64|128", ipv6_vrrp) + neighbor_choices("2001:db8::7") + R"(
@@ -62,16 +64,15 @@ std::string subinterface_choices(const std::string& index, const std::string& ar
     return "subinterface{index=" + index + " ipv4{" + ipv4 + "} ipv6{" + ipv6 + "}} ";
 }
 
-std::string interface_choices(const std::string& name, const std::string& arp_stem) {
-    return "interface{name=" + name + " subinterfaces{" + subinterface_choices("0", arp_stem + "1") +
-           subinterface_choices("1000", arp_stem + "2") + "}} ";
+std::string interface_choices(const std::string& name) {
+    return "interface{name=" + name + " subinterfaces{" + subinterface_choices("0") + subinterface_choices("1000") +
+           "}} ";
 }
 
 // One name begins with the other, as one group id does, to catch a comparison that stops early.
 const Node& all_choices() {
-    static const auto kTree = parse("interfaces{" + interface_choices("Ethernet0/1", "198.51.100.") +
-                                        interface_choices("Ethernet0/10", "203.0.113.") + "}",
-                                    Side::openconfig);
+    static const auto kTree = parse(
+        "interfaces{" + interface_choices("Ethernet0/1") + interface_choices("Ethernet0/10") + "}", Side::openconfig);
     return kTree->root();
 }
 
@@ -121,7 +122,22 @@ Element RandomRequests::next() {
     percent_named_ = kPercentsNamed.at(below(kPercentsNamed.size()));
     percent_not_merged_ = kPercentsNotMerged.at(below(kPercentsNotMerged.size()));
     merged_levels_ = below(kLevels);
-    return draw(all_choices(), 0);
+    Element request = draw(all_choices(), 0);
+    write_each_ipv4_neighbor_once(request);
+    return request;
+}
+
+// Restriction: static ARP entries are keyed by address alone, so a request that writes one on two subinterfaces is
+// refused. All but one delete it instead, as the request for a move would.
+void RandomRequests::write_each_ipv4_neighbor_once(Element& request) {
+    for (const auto& [address, entries] : written_ipv4_neighbors(request)) {
+        const Element* const kept = entries.at(below(entries.size()));
+        for (Element* const each : entries) {
+            if (each == kept) continue;
+            each->operation = Operation::remove;
+            each->drop("config");
+        }
+    }
 }
 
 Element RandomRequests::draw(const Node& choices, std::size_t level) {

@@ -24,6 +24,7 @@ class RandomRequests {
   private:
     Element draw(const standin::Node& choices, std::size_t level);
     void draw_children(Element& parent, const standin::Node& choices, std::size_t level);
+    void write_each_ipv4_neighbor_once(Element& request);
     Operation draw_operation();
     std::string draw_value(std::string_view alternatives);
 

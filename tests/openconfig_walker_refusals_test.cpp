@@ -22,17 +22,17 @@ TEST(OpenConfigWalker, RefusesAFaultyEditBeforeItGoesFurther) {
         Lines calls;
     };
     const std::vector<Case> cases = {
-        {"addresses{address}", YFW_MAP_ERR_NO_SUBTREE, "", {kNoKeys, kNoKeys}, {}},
+        {"addresses{address}", YFW_MAP_ERR_NO_SUBTREE, "address", {kNoKeys, kNoKeys}, {}},
         {entry("config{prefix-length=24}"), YFW_MAP_ERR_LIST_KEY, "ip", {kKeyError}, {}},
         {entry("ip"), YFW_MAP_ERR_LIST_KEY, "ip", {kKeyError}, {}},
         {entry("ip=A ip=A"), YFW_MAP_ERR_LIST_KEY, "ip", {kKeyError}, {}},
-        {entry("ip=A config{ip=B}"), YFW_MAP_ERR_LIST_KEY, "", {"leafref value check fail"}, {}},
+        {entry("ip=A config{ip=B}"), YFW_MAP_ERR_LIST_KEY, "address", {"leafref value check fail"}, {}},
         {entry("ip!delete=A"),
          YFW_MAP_ERR_KEY_DELETE,
-         "",
+         "address",
          {"The key node should not have delete operation."},
          {"address"}},
-        {"addresses!delete{address{ip=A}}", YFW_MAP_ERR_INVALID_ARGS, "", {}, {}},
+        {"addresses!delete{address{ip=A}}", YFW_MAP_ERR_INVALID_ARGS, "addresses", {}, {}},
         {"bogus " + entry("ip=A"), YFW_MAP_ERR_UNSUPPORTED_NODE, "bogus", {kUnsupported}, {}},
         {entry("state{prefix-length=24} ip=A"), YFW_MAP_ERR_UNSUPPORTED_NODE, "state", {kUnsupported}, {"address"}},
         {kForeignLeaf + (" " + entry("ip=A")), YFW_MAP_ERR_FOREIGN_AUGMENT, "colour", {}, {}},
@@ -48,6 +48,31 @@ TEST(OpenConfigWalker, RefusesAFaultyEditBeforeItGoesFurther) {
             EXPECT_EQ(walk.calls, each.calls);
         }
     }
+}
+
+// Each request begins with a walk of a whole subtree, in which unmapped leaves refuse without failing the request.
+TEST(OpenConfigWalker, AFailureNamesItsOwnPlaceAndNotThatOfAnEarlierRefusal) {
+    const std::string second = "/interfaces/interface[name='Ethernet0/2']/subinterfaces/subinterface[index='2']";
+    const std::vector<std::array<std::string, 3>> requests_paths_and_tags = {
+        {on("Ethernet0/2.2", "ipv4{config!delete{mtu}}"), second + "/ipv4", "config"},
+        {on("Ethernet0/2.2", "ipv4!delete{config}"), second + "/ipv4", "ipv4"},
+        {on("Ethernet0/2.2", "ipv4{addresses{address{ip=x}}}"), second + "/ipv4/addresses/address[ip='x']", "address"},
+        {on("Ethernet0/2.2", "ipv6{neighbors!delete}"), second + "/ipv6", "neighbors"},
+        {on("Ethernet0/2.2", "", "delete"), second, "ipv4"},
+    };
+    Router router(
+        "vrrp{interfaces{interface{interface-name=Ethernet0/1 ipv4{version3{virtual-routers{"
+        "virtual-router{vr-id=1 timer{advertisement-time-in-msec=x}}}}}}}} " +
+        configured("Ethernet0/1", ""));
+    const standin::Interceptor no_sysdb = failing("_sysdb_bind", 5);
+    for (const auto& [request, path, tag] : requests_paths_and_tags) {
+        const standin::Refusal refusal = router.refusal_of(on("Ethernet0/1.1", "ipv4{config!replace}") + request);
+        EXPECT_EQ(refusal.path, path);
+        EXPECT_EQ(refusal.tag, tag) << request;
+    }
+    const standin::Refusal of_a_read = router.refusal_of("", YFW_MAP_REQ_READ_CONFIG);
+    EXPECT_THAT(of_a_read.path, testing::EndsWith("virtual-router[vr-id='1']/timer"));
+    EXPECT_EQ(of_a_read.tag, "advertisement-time-in-msec");
 }
 
 TEST(OpenConfigWalker, AReadMayLeaveTheKeyOutButNotRepeatIt) {

@@ -98,10 +98,12 @@ TEST_F(Runner, ARefusalIsOneLineAndSavesNothing) {
         {"ipv4{config{mtu=1500 enabled=true}}",
          "YFW_MAP_ERR_UNSUPPORTED_NODE (0xaaf2ee00)" + path + "/ipv4/config, tag 'enabled'\n"},
         {"ipv6{router-advertisement{config{interval=3}}}",
-         "YFW_MAP_ERR_VALUE_CHECK (0xaaf2f400)" + path + "/ipv6: interval is not in the supported range.\n"},
+         "YFW_MAP_ERR_VALUE_CHECK (0xaaf2f400)" + path +
+             "/ipv6/router-advertisement/config, tag 'interval': interval is not in the supported range.\n"},
         // The removing pass of the replace leaves a tag behind, which has nothing to do with the refusal.
         {"ipv4!replace{addresses{address{ip=192.0.2.9 config{prefix-length=33}}}}",
-         "IFIP_RC_BAD_PREFIX_LEN (16)" + path + "/ipv4\n"},
+         "IFIP_RC_BAD_PREFIX_LEN (16)" + path +
+             "/ipv4/addresses/address[ip='192.0.2.9']/config, tag 'prefix-length'\n"},
     };
     const std::string before = read("device.xml");
     for (const auto& [content, line] : cases) {
@@ -142,11 +144,19 @@ TEST_F(Runner, InputThatCannotBeReadIsNamedWithItsLine) {
         {request("interface{subinterfaces}"), "<interface> needs one <name>"},
         {request(on("Ethernet0/1.x", mtu)), "<index> must be a number"},
         {request(on("Ethernet0/1.7", mtu) + on("Ethernet0/1.007", mtu)), "<ipv4> of Ethernet0/1.7 stands twice"},
+        {request(on("Ethernet0/1.7", mtu) + on("Ethernet0/1.7", "", "delete")),
+         "<subinterface> is deleted or replaced after"},
+        {request(on("Ethernet0/1", mtu) + "interface!replace{name=Ethernet0/1}"),
+         "<interface> is deleted or replaced after"},
+        {request(on("Ethernet0/1", mtu) + on("Ethernet0_1", mtu)), "Ethernet0_1 cannot be told from Ethernet0/1"},
     };
     for (const auto& [document, message] : cases) {
         write("edit.xml", document);
         expect_one_line(run("edit edit.xml"), 2, message);
     }
+
+    write("edit.xml", request(on("Ethernet0_1", mtu)));
+    expect_one_line(run("edit --device device.xml --save device.xml edit.xml"), 2, "cannot be told from Ethernet0/1");
 
     write("device.xml", "<data>\n<vrrp/></data>");
     expect_one_line(run("get --device device.xml"), 2, "device.xml:2: <vrrp> is not in a namespace");

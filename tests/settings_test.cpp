@@ -100,6 +100,17 @@ TEST(Settings, ADeleteOrReplaceTakesWhatLiesBelowItAndNothingElse) {
     expect_only_the_subtree_to_go("", on("Ethernet0/1.5", "", "replace"));
 }
 
+TEST(Settings, ThoseOfThePortGoOnlyWithTheInterface) {
+    const std::string port = configured(kEthernet, "description=uplink");
+    for (const auto& [request, left] : {std::pair{on(kEthernet, "", "delete"), port},
+                                        {"interface{name=Ethernet0/1 subinterfaces!delete}", port},
+                                        {"interface!delete{name=Ethernet0/1}", " "}}) {
+        Router router(configured(kEthernet, "description=uplink ipv4-network{mtu=1500} ipv6-network{mtu=1500}"));
+        router.edit(request);
+        EXPECT_EQ(router.native() + " ", left) << request;
+    }
+}
+
 TEST(Settings, AReplaceKeepsWhatItNames) {
     for (const Setting& setting : kSettings) {
         Router router(configured(kEthernet, setting.native));

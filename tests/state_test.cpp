@@ -189,7 +189,8 @@ TEST(PrivateModels, EachAddressOfATunnelHasItsOwnCopyWithoutAnOrigin) {
         configured("tunnel-ip1", "ipv4-network{addresses{primary{address=192.0.2.1 netmask=255.255.255.0}}}") +
         private_ipv4(on("tunnel-ip1",
                         "ipv4{addresses{address{state{prefix-length=25 ip=198.51.100.1} ip=198.51.100.1} "
-                        "               address{ip=192.0.2.1 state{prefix-length=24}}}}")));
+                        "               address{ip=192.0.2.1 state{prefix-length=24}} "
+                        "               address{state{prefix-length=8}}}}")));
     const std::string copy = "tunnel-ip1 tunnel/ipv4/addresses/address";
     EXPECT_THAT(facts_with(router.get(), copy),
                 ElementsAre(copy + "[192.0.2.1]/config/ip=192.0.2.1", copy + "[192.0.2.1]/config/prefix-length=24",

@@ -97,7 +97,7 @@ werrno walk_leaf(const Walker& walker) {
 }  // namespace
 
 werrno walk(const Schema& schema, yfw_map_ctx ctx, const Node* node, Node* out) {
-    return run(Walker(schema, ctx, node, out), [&](const Walker& walker) {
+    return run_walker(Walker(schema, ctx, node, out), [&](const Walker& walker) {
         switch (schema.kind) {
             case Kind::container: return walk_container(walker);
             case Kind::list: return walk_list_entry(walker);
@@ -107,7 +107,7 @@ werrno walk(const Schema& schema, yfw_map_ctx ctx, const Node* node, Node* out) 
 }
 
 werrno enter(const AugmentEntry& entry, yfw_map_ctx ctx, const Node* node, Node* out) {
-    return run(Walker(*entry.top, entry.name, ctx, node, out), [&](const Walker& walker) {
+    return run_walker(Walker(*entry.top, entry.name, ctx, node, out), [&](const Walker& walker) {
         if (const werrno failure = walker.check_entry_node()) return failure;
         if (has_tag(*node, entry.top->tag)) return walk(*entry.top, ctx, node, out);
         return pass_over(walker, *node, entry.parse_augments);

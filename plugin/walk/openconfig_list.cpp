@@ -14,11 +14,11 @@ class ListWalk {
     werrno run() {
         if (const werrno failure = check_has_children()) return failure;
         const auto on_hierarchy = walker_.visit(YFW_MAP_HIER_LIST_ENTRY, YFW_MAP_NODE_LIST);
-        if (const werrno failure = make_current_and_check_key()) return failure;
+        if (const werrno failure = make_current_and_check_key()) return walker_.with_own_place(failure);
 
         const werrno result = is_replace(entry_) ? walk_replace() : walk_pass();
         if (frame_ != nullptr && frame_->instances != nullptr) yfw_map_util_itree_stack_pop(ctx_);
-        return result;
+        return walker_.with_own_place(result);  // while the entry is on the hierarchy, so that the path has its key
     }
 
   private:
@@ -39,7 +39,7 @@ class ListWalk {
         if (!children_of(entry_).empty()) return 0;
         walker_.report_missing_keys();
         if (!is_real_entry() || !needs_key()) return 0;
-        walker_.report_missing_keys();
+        walker_.report_missing_keys();  // once for every entry without keys, and once more for one that is refused
         return YFW_MAP_ERR_NO_SUBTREE;
     }
 

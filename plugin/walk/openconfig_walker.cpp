@@ -39,7 +39,7 @@ werrno walk_childless_node_as_own(RequestWalker& walker, const AugmentEntry& ent
 }  // namespace
 
 werrno walk(const Schema& schema, yfw_map_ctx ctx, const Node* node, Node* out) {
-    return run(RequestWalker(schema, ctx, node, out), [&](RequestWalker& walker) {
+    return run_walker(RequestWalker(schema, ctx, node, out), [&](RequestWalker& walker) {
         switch (schema.kind) {
             case Kind::container: return walk_container(walker);
             case Kind::list: return walk_list_entry(walker);
@@ -49,7 +49,7 @@ werrno walk(const Schema& schema, yfw_map_ctx ctx, const Node* node, Node* out) 
 }
 
 werrno enter(const AugmentEntry& entry, yfw_map_ctx ctx, const Node* node, Node* out) {
-    return run(RequestWalker(*entry.top, entry.name, ctx, node, out), [&](RequestWalker& walker) {
+    return run_walker(RequestWalker(*entry.top, entry.name, ctx, node, out), [&](RequestWalker& walker) {
         if (const werrno failure = walker.check_entry_node()) return failure;
         const werrno result = has_tag(*node, entry.top->tag) ? walk(*entry.top, ctx, node, out)
                                                              : walker.handle_unknown(*node, entry.parse_augments);

@@ -25,6 +25,7 @@ werrno RequestWalker::handle_unknown(const Node& child, yfw_map_handler* dispatc
 // A subtree holds unmapped leaves that the client never named, so their refusals do not count. Any other
 // failure of an edit does, or a delete would report success with its work half done.
 void RequestWalker::note_whole_subtree_result(werrno result) {
+    forget_error_tag();
     if (!is_read() && result != YFW_MAP_ERR_UNSUPPORTED_NODE && result != YFW_MAP_SKIP_ENTRY) note(result);
 }
 

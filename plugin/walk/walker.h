@@ -1,7 +1,10 @@
 // What the walkers of both directions share.
 #pragma once
 
+#include <utility>
+
 #include "core/frame.h"
+#include "platform/bounded_strings.h"
 #include "walk/schema.h"
 
 namespace ifip::walk {
@@ -46,11 +49,32 @@ class Walker : public Frame {
         return 0;
     }
 
+    // A walk that goes on has got over whatever was refused before.
+    void forget_error_tag() const {
+        if (request_ctx().error_tag != nullptr) dov_named_free(std::exchange(request_ctx().error_tag, nullptr));
+    }
+
+    // A failure that has not named its place is this node's. Else it would keep the path of an earlier refusal that
+    // did not count. Inside a whole subtree the place is the ancestor that the request names.
+    werrno with_own_place(werrno result) const {
+        const bool has_failed = result != 0 && result != YFW_MAP_SKIP_ENTRY;
+        if (!has_failed || request_ctx().error_tag != nullptr || in_whole_subtree()) return result;
+        return refuse_node(schema_.tag, result);
+    }
+
     void report_missing_keys() const { YMAP_ERROR(*this, "No keys specified with a list node."); }
 
   private:
     const Schema& schema_;
 };
+
+template <typename WalkerType, typename Body>
+werrno run_walker(WalkerType walker, Body body) {
+    return run(walker, [&](WalkerType& running) {
+        running.forget_error_tag();
+        return running.with_own_place(body(running));
+    });
+}
 
 // Keeps a node on the framework's path of nodes being walked.
 class OnHierarchy {

@@ -20,7 +20,7 @@ bool removes(const Node& node) { return is_removed(node) || is_replaced(node); }
 
 using FullNames = std::unordered_set<std::string>;
 
-// The subinterfaces that a request names below a node. An interface that it names keeps its main entry.
+// The subinterfaces that a request names below a node. An interface that it names keeps the port's own entry.
 void collect_named(const Node& node, const std::string& interface, FullNames& names) {
     if (is_removed(node)) return;
     if (tag_of(node) == "subinterface") {
@@ -82,8 +82,11 @@ class InterfacesWalk {
 
     werrno walk_subinterfaces(const Node& list, const std::string& name) {
         if (session_.is_read() && selects_everything(list)) return read_whole({name, {}});
-        if (const werrno failure = removes(list) ? remove_subinterfaces(name, named_below(list, name)) : 0)
-            return failure;
+        if (removes(list)) {
+            FullNames kept = named_below(list, name);
+            kept.insert(name);
+            if (const werrno failure = remove_subinterfaces(name, kept)) return failure;
+        }
 
         return for_each_child(list, [&](const Node& child) {
             if (tag_of(child) != "subinterface") return pass_over(child);
@@ -93,7 +96,8 @@ class InterfacesWalk {
 
     werrno walk_subinterface(const Node& entry, const Subinterface& at) {
         if (session_.is_read() && selects_everything(entry, "index")) return read_whole(at);
-        if (const werrno failure = removes(entry) ? remove_subinterface(at, is_replaced(entry)) : 0) return failure;
+        const bool keeps_entry = is_replaced(entry) || at.full_name() == at.interface;
+        if (const werrno failure = removes(entry) ? remove_subinterface(at, keeps_entry) : 0) return failure;
         return for_each_named(at, [&](const Subinterface& each) {
             return hand_children(entry, each, session_.plugin().subinterface_augments());
         });
@@ -159,11 +163,12 @@ class InterfacesWalk {
         return 0;
     }
 
-    // One that comes back keeps its entry, and so what other plug-ins have put there.
-    werrno remove_subinterface(const Subinterface& at, bool comes_back) {
+    // One that comes back keeps its entry, and so what other plug-ins have put there. So does index 0, whose entry
+    // is the port's own, for as long as the interface stays.
+    werrno remove_subinterface(const Subinterface& at, bool keeps_entry) {
         removed_.insert(at.full_name());
-        const werrno result = hand_whole(at, WIDL_YFW_EDIT_OPER_REMOVE, comes_back ? YFW_MAP_WALK_REPLACE_PASS1 : 0);
-        if (!comes_back) session_.native().remove_interface_configuration();
+        const werrno result = hand_whole(at, WIDL_YFW_EDIT_OPER_REMOVE, keeps_entry ? YFW_MAP_WALK_REPLACE_PASS1 : 0);
+        if (!keeps_entry) session_.native().remove_interface_configuration();
         return result;
     }
 

@@ -134,11 +134,11 @@ Node& OpenConfigOutput::keyed_entry(Node& parent, std::string_view tag, std::str
     return entry;
 }
 
-// The private model's `address` entry being walked names it.
+// The private model's `address` entry being walked names it. One without a key leaves no address current.
 Node* OpenConfigOutput::stitched_address(Node& addresses) {
     const std::string_view key = child_value(find_enclosing(hierarchy_.back(), "address"), "ip");
-    if (key.empty()) return nullptr;
-    return addresses.host.current_entry = &keyed_entry(addresses, "address", namespace_of(addresses), key);
+    return addresses.host.current_entry =
+               key.empty() ? nullptr : &keyed_entry(addresses, "address", namespace_of(addresses), key);
 }
 
 // Each address of the interface has a copy of its own, which the current address selects.

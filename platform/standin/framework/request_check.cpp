@@ -1,11 +1,11 @@
 #include "standin/framework/request_check.h"
 
 #include <charconv>
+#include <set>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/namespaces.h"
-#include "standin/device/device.h"
 
 namespace standin {
 namespace {
@@ -28,7 +28,7 @@ Node* open_envelope(Tree& document, std::string_view envelope) {
 
 class EditCheck {
   public:
-    explicit EditCheck(Tree& request) : request_(request) {}
+    EditCheck(Tree& request, const Device& device) : request_(request), device_(device) {}
 
     void check_interfaces(const Node& interfaces) {
         for (const Node& interface : Children(interfaces)) {
@@ -36,6 +36,7 @@ class EditCheck {
             if (name.find('.') != std::string::npos) {
                 request_.reject(interface, "an interface's name has no '.'; a subinterface is named by its <index>");
             }
+            check_removal(interface, name + ".");
             for (const Node& child : Children(interface)) {
                 if (tag_of(child) == "subinterfaces") check_subinterfaces(child, name);
             }
@@ -66,19 +67,40 @@ class EditCheck {
     }
 
     void check_subinterfaces(const Node& subinterfaces, const std::string& interface) {
+        check_removal(subinterfaces, interface + ".");
         for (const Node& entry : Children(subinterfaces)) {
-            const std::string name =
-                Subinterface{interface, canonical_index(key_of(entry, "subinterface", "index"))}.full_name();
+            const Subinterface at{interface, canonical_index(key_of(entry, "subinterface", "index"))};
+            const std::string place = at.interface + "." + at.index + " ";
+            check_spelling(entry, at.full_name());
+            check_removal(entry, place);
             if (is_removed(entry)) continue;
             for (const Node& child : Children(entry)) {
-                if (tag_of(child) == "ipv4" || tag_of(child) == "ipv6") check_family(child, name);
+                if (tag_of(child) == "ipv4" || tag_of(child) == "ipv6") check_family(child, place, at.full_name());
             }
         }
     }
 
+    // To the interface manager and SysDB, Ethernet0_1 is Ethernet0/1.
+    void check_spelling(const Node& entry, const std::string& name) {
+        const std::string internal = internal_name(name);
+        const Node* const configured = device_.configuration_of(device_.handle_of(internal).value_or(0));
+        const std::string known(configured != nullptr ? child_value(configured, "interface-name")
+                                                      : spellings_.try_emplace(internal, name).first->second);
+        if (known != name) request_.reject(entry, name + " cannot be told from " + known);
+    }
+
+    // The plug-in finds what to remove on the device as it was, so it would miss what the request has added.
+    void check_removal(const Node& node, const std::string& place) const {
+        if (!is_removed(node) && !is_replaced(node)) return;
+        const auto first_below = edited_.lower_bound(place);
+        if (first_below != edited_.end() && first_below->starts_with(place)) {
+            request_.reject(node, element(node) + " is deleted or replaced after the request has edited it");
+        }
+    }
+
     // The plug-in chooses a primary address from the device as it was, so it must get all changes at once.
-    void check_family(const Node& family, const std::string& name) {
-        if (!edited_.insert(name + " " + std::string(tag_of(family))).second) {
+    void check_family(const Node& family, const std::string& place, const std::string& name) {
+        if (!edited_.insert(place + std::string(tag_of(family))).second) {
             request_.reject(family, element(family) + " of " + name + " stands twice");
         }
         const Node* const addresses = find_last_child(&family, "addresses");
@@ -86,7 +108,9 @@ class EditCheck {
     }
 
     Tree& request_;
-    std::unordered_set<std::string> edited_;
+    const Device& device_;
+    std::set<std::string> edited_;                            // each as "Ethernet0/1.0 ipv4"
+    std::unordered_map<std::string, std::string> spellings_;  // of new names, by their internal name
 };
 
 void check_has_no_operation(const Tree& filter, const Node& node) {
@@ -96,9 +120,9 @@ void check_has_no_operation(const Tree& filter, const Node& node) {
 
 }  // namespace
 
-Node* check_edit(Tree& request) {
+Node* check_edit(Tree& request, const Device& device) {
     Node* const interfaces = open_envelope(request, "config");
-    if (interfaces != nullptr) EditCheck(request).check_interfaces(*interfaces);
+    if (interfaces != nullptr) EditCheck(request, device).check_interfaces(*interfaces);
     return interfaces;
 }
 

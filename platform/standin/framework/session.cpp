@@ -60,7 +60,7 @@ Session::Session(const Plugin& plugin, const Device& device, const RequestOption
 }
 
 Session::~Session() {
-    forget_error();
+    dov_named_free(state_.error_tag);
     dov_named_free(state_.client_error_text);
     std::free(state_.common_data_ptr);
     std::free(vrrp_db_ptr);
@@ -82,10 +82,10 @@ void Session::set_interface(Subinterface subinterface) {
 }
 
 werrno Session::call(yfw_map_handler* handler, const Node& node, const Output& output) {
-    werrno result = handler(ctx(), &node, &output.root());
-    if (result == 0) result = lost_path_;
-    if (result != 0 && error_node_ == nullptr) error_node_ = &node;
-    return result;
+    const werrno result = handler(ctx(), &node, &output.root());
+    // A lost path is the host's own failure, so the plug-in has recorded no place for it.
+    if (result != 0 ? error_node_ == nullptr : lost_path_ != 0) error_node_ = &node;
+    return result != 0 ? result : lost_path_;
 }
 
 werrno Session::lose_request_path(werrno code) {
@@ -98,22 +98,11 @@ Refusal Session::refusal(werrno code) const {
             std::string(view_of(state_.client_error_text))};
 }
 
-// A walk that goes on to another node has got over whatever error was recorded before.
-void Session::enter(const Node& node) {
-    forget_error();
-    hierarchy_.push_back(&node);
-}
-
 void Session::leave(const Node& node) {
     hierarchy_.pop_back();
     openconfig_.leave(node);
 }
 
 void Session::record_error_path() { error_node_ = hierarchy_.empty() ? nullptr : hierarchy_.back(); }
-
-void Session::forget_error() {
-    error_node_ = nullptr;
-    dov_named_free(std::exchange(state_.error_tag, nullptr));
-}
 
 }  // namespace standin

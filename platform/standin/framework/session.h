@@ -71,15 +71,13 @@ class Session : private yfw_map_context {
 
     // The nodes being walked.
     const std::vector<const Node*>& hierarchy() const { return hierarchy_; }
-    void enter(const Node& node);
+    void enter(const Node& node) { hierarchy_.push_back(&node); }
     void leave(const Node& node);
     void record_error_path();
 
     std::deque<yfw_map_itree_entry>& itree() { return itree_; }
 
   private:
-    void forget_error();
-
     const Plugin& plugin_;
     const Device& device_;
     RequestOptions options_;

@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
     bench::keep_freed_memory();
     try {
         for (const bench::Workload& workload : bench::kWorkloads) bench::add_benchmarks(workload);
+        bench::add_mapping("edit", bench::kReplacements, YFW_MAP_REQ_EDIT);
         bench::Summary summary;
         benchmark::RunSpecifiedBenchmarks(&summary);
         return EXIT_SUCCESS;

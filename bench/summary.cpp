@@ -36,12 +36,14 @@ void Summary::Finalize() {
     for (const Workload& workload : kWorkloads) {
         for (const char* what : {"edit", "read"}) print_scaling(what, workload);
     }
+    print_scaling("edit", kReplacements);
     std::puts("\nifip-map get-config, against xmllint on device and reply (goals: at most 2x time, 3x memory)");
     for (const Workload& workload : kWorkloads) print_against_xmllint(workload);
     std::puts("\nPer node of the large input, by sampling the stack (goal: no allocation but the working records)");
     for (const Workload& workload : kWorkloads) {
         for (const char* what : {"edit", "read"}) print_cost_per_node(what, workload);
     }
+    print_cost_per_node("edit", kReplacements);
 }
 
 const Run* Summary::find(const std::string& what, const Workload& workload, int count) const {

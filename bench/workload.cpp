@@ -12,12 +12,12 @@ namespace {
 
 constexpr int kOctetValues = 256;
 
-std::string element(const std::string& tag, const std::string& content) {
-    return "<" + tag + ">" + content + "</" + tag + ">";
+std::string element(const std::string& tag, const std::string& content, const std::string& attributes = "") {
+    return "<" + tag + attributes + ">" + content + "</" + tag + ">";
 }
 
 std::string family(const std::string& tag, const std::string& content) {
-    return "<" + tag + " xmlns='" YFW_NS_OPENCONFIG_IF_IP "'>" + content + "</" + tag + ">";
+    return element(tag, content, " xmlns='" YFW_NS_OPENCONFIG_IF_IP "'");
 }
 
 std::string two_octets(int number) {
@@ -38,9 +38,18 @@ std::string neighbor(const std::string& ip) {
     return entry("neighbor", ip, element("link-layer-address", "00:00:5e:00:53:01"));
 }
 
-std::string subinterface(int index, const std::string& ipv4, const std::string& ipv6) {
+std::string subinterface(int index, const std::string& ipv4, const std::string& ipv6,
+                         const std::string& attributes = "") {
     return element("subinterface",
-                   element("index", std::to_string(index)) + family("ipv4", ipv4) + family("ipv6", ipv6));
+                   element("index", std::to_string(index)) + family("ipv4", ipv4) + family("ipv6", ipv6), attributes);
+}
+
+std::string addressed_subinterface(int index, const std::string& more_ipv4 = "", const std::string& attributes = "") {
+    const std::string network = "10." + two_octets(index);
+    const std::string ipv4 = address(network + ".1", "25") + address(network + ".129", "25");
+    const std::string ipv6 = address("2001:db8:" + hex(index) + "::1", "64");
+    return subinterface(index, element("addresses", ipv4) + element("config", element("mtu", "1500")) + more_ipv4,
+                        element("addresses", ipv6), attributes);
 }
 
 std::string request(const std::string& subinterfaces) {
@@ -58,12 +67,16 @@ std::unique_ptr<standin::Tree> parse(const std::string& text, standin::Side side
 
 std::string request_for_subinterfaces(int count) {
     std::string entries;
+    for (int index = 1; index <= count; ++index) entries += addressed_subinterface(index);
+    return request(entries);
+}
+
+std::string request_for_replacements(int count) {
+    const std::string replace = " xmlns:nc='" + std::string(standin::kNetconfNamespace) + "' nc:operation='replace'";
+    std::string entries;
     for (int index = 1; index <= count; ++index) {
-        const std::string network = "10." + two_octets(index);
-        const std::string ipv4 = address(network + ".1", "25") + address(network + ".129", "25");
-        const std::string ipv6 = address("2001:db8:" + hex(index) + "::1", "64");
-        entries += subinterface(index, element("addresses", ipv4) + element("config", element("mtu", "1500")),
-                                element("addresses", ipv6));
+        entries +=
+            addressed_subinterface(index, element("neighbors", neighbor("10." + two_octets(index) + ".2")), replace);
     }
     return request(entries);
 }

@@ -21,8 +21,9 @@ demo: build
 	scripts/demo
 
 test: build
-	cmake --build build
-	$(CTEST) --test-dir build
+	cmake --preset test
+	cmake --build build/test
+	$(CTEST) --test-dir build/test
 
 sanitize: packages
 	cmake --preset sanitize

@@ -11,7 +11,8 @@ endif()
 # Without NDEBUG: the assertion on a handler's context is part of the library's behaviour.
 set(CMAKE_CXX_FLAGS_RELEASE -O2)
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion -Werror)
+# The presets of the project's own checks make these errors. A newer compiler must not stop anyone else's build.
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wconversion)
 
 if(IFIP_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1 -O1)

@@ -87,10 +87,7 @@ SysdbDirectories interface_details(const Device& device, const bag_descriptor& b
 
 }  // namespace
 
-SysdbDirectories derive_sysdb(std::string_view bind_path, const Device& device, const Plugin& plugin) {
-    const auto bag = [&](const char* name) -> const bag_descriptor& {
-        return *plugin.symbol<const bag_descriptor>(name);
-    };
+SysdbDirectories derive_sysdb(std::string_view bind_path, const Device& device, const FindBag& bag) {
     if (bind_path == "/oper/ipv4-arp-gmp/gl/") return static_arp_entries(device, bag("arp_gmp_config_entry_bag"));
     if (bind_path == "/ipc/gl/ipv6-nd/node/") return static_ipv6_neighbors(device);
     if (bind_path == "/oper/ip-vrrp/gl/") return virtual_routers(device, bag("vrrp_vrouter_info_bag"));

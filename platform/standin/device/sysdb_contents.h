@@ -2,12 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/bag.h"
 #include "standin/device/device.h"
-#include "standin/plugin.h"
 
 namespace standin {
 
@@ -27,7 +28,9 @@ struct SysdbDirectory {
 // By their path below the bind path, with its closing '/'.
 using SysdbDirectories = std::unordered_map<std::string, SysdbDirectory>;
 
-// The plug-in supplies the descriptors, as each record's owner does on a router.
-SysdbDirectories derive_sysdb(std::string_view bind_path, const Device& device, const Plugin& plugin);
+// Gives the descriptor of that name.
+using FindBag = std::function<const bag_descriptor&(const char*)>;
+
+SysdbDirectories derive_sysdb(std::string_view bind_path, const Device& device, const FindBag& bag);
 
 }  // namespace standin

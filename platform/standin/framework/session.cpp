@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/bounded_strings.h"
+#include "platform/logging.h"
 
 namespace standin {
 namespace {
@@ -70,8 +71,12 @@ Session::~Session() {
 Session& Session::current() { return *newest_session; }
 
 SysdbDirectories& Session::sysdb(const std::string& bind_path) {
+    // The plug-in supplies the descriptors, as each record's owner does on a router.
+    const auto bag = [&](const char* name) -> const bag_descriptor& {
+        return *plugin_.symbol<const bag_descriptor>(name);
+    };
     const auto [contents, is_new] = sysdb_.try_emplace(bind_path);
-    if (is_new) contents->second = derive_sysdb(bind_path, device_, plugin_);
+    if (is_new) contents->second = derive_sysdb(bind_path, device_, bag);
     return contents->second;
 }
 

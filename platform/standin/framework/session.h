@@ -12,7 +12,11 @@
 #include "standin/device/sysdb_contents.h"
 #include "standin/framework/native_output.h"
 #include "standin/framework/openconfig_output.h"
-#include "standin/services/log.h"
+#include "standin/plugin.h"
+
+struct yfw_log {
+    std::ostream* stream;
+};
 
 namespace standin {
 

@@ -1,9 +1,11 @@
-#include "standin/services/log.h"
-
+// The debug logs and the lightweight trace, each a stream.
 #include <array>
 #include <cstdarg>
 #include <cstdio>
 #include <string_view>
+
+#include "platform/logging.h"
+#include "standin/framework/session.h"
 
 namespace {
 

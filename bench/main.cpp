@@ -52,7 +52,7 @@ class Job {
     std::size_t input_nodes() const { return count_nodes((is_edit() ? *request_ : device_.document()).root()); }
 
   private:
-    bool is_edit() const { return options_.kind == YFW_MAP_REQ_EDIT; }
+    bool is_edit() const { return options_.kind == YFW_MAP_REQ_EDIT_1; }
 
     standin::Plugin plugin_{PLUGIN_PATH};
     standin::RequestOptions options_;
@@ -138,7 +138,7 @@ void add_mapping(const std::string& what, const Workload& workload, yfw_map_requ
 }
 
 void add_benchmarks(const Workload& workload) {
-    add_mapping("edit", workload, YFW_MAP_REQ_EDIT);
+    add_mapping("edit", workload, YFW_MAP_REQ_EDIT_1);
     add_mapping("read", workload, YFW_MAP_REQ_READ_CONFIG);
     for (const auto& [what, command] :
          {std::pair("ifip-map", &Files::runner_command), std::pair("xmllint", &Files::xmllint_command)}) {
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     bench::keep_freed_memory();
     try {
         for (const bench::Workload& workload : bench::kWorkloads) bench::add_benchmarks(workload);
-        bench::add_mapping("edit", bench::kReplacements, YFW_MAP_REQ_EDIT);
+        bench::add_mapping("edit", bench::kReplacements, YFW_MAP_REQ_EDIT_1);
         bench::Summary summary;
         benchmark::RunSpecifiedBenchmarks(&summary);
         return EXIT_SUCCESS;

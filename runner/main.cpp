@@ -54,7 +54,7 @@ void print_and_save(const Tree& edit, Tree& device, const std::string& file) {
 }
 
 yfw_map_request_kind request_kind(Command command) {
-    if (command == Command::edit) return YFW_MAP_REQ_EDIT;
+    if (command == Command::edit) return YFW_MAP_REQ_EDIT_1;
     return command == Command::get ? YFW_MAP_REQ_READ_ALL : YFW_MAP_REQ_READ_CONFIG;
 }
 

@@ -92,7 +92,7 @@ TEST(CurrentAddresses, TheFirstSurvivorOfManySecondariesTakesOver) {
 
 TEST(CurrentAddresses, APromotionIsAMergeWhateverAddressesCarries) {
     const Router router(with_two_addresses());
-    DirectWalk walk(router, standin::Side::openconfig, addresses(deleted(kPrimary)), YFW_MAP_REQ_EDIT);
+    DirectWalk walk(router, standin::Side::openconfig, addresses(deleted(kPrimary)), YFW_MAP_REQ_EDIT_1);
     yfw_datatree_set_edit_oper(&walk.node("addresses"), WIDL_YFW_EDIT_OPER_NONE);
     const CallLog log("yfw_map_datatree_add_path");
     EXPECT_EQ(walk.run("ymap_oz_ocifip_openconfigifip_augment_lvla_subinterface"), 0U);

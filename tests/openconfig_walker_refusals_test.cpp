@@ -38,7 +38,7 @@ TEST(OpenConfigWalker, RefusesAFaultyEditBeforeItGoesFurther) {
         {kForeignLeaf + (" " + entry("ip=A")), YFW_MAP_ERR_FOREIGN_AUGMENT, "colour", {}, {}},
         {entry(kForeignLeaf + std::string(" ip=A")), YFW_MAP_ERR_FOREIGN_AUGMENT, "colour", {}, {"address"}},
     };
-    for (const yfw_map_request_kind kind : {YFW_MAP_REQ_EDIT, YFW_MAP_REQ_EDIT_8, YFW_MAP_REQ_EDIT_15}) {
+    for (const yfw_map_request_kind kind : {YFW_MAP_REQ_EDIT_1, YFW_MAP_REQ_EDIT_8, YFW_MAP_REQ_EDIT_15}) {
         for (const Case& each : cases) {
             SCOPED_TRACE(each.request + " in a request of kind " + std::to_string(kind));
             SpiedWalk walk(each.request, kind);

@@ -16,8 +16,8 @@ TEST(RoutedVlan, ALeafIsRefusedWithItsTag) {
     };
     Router router;
     for (const Case& each : {
-             Case{"ipv4{addresses{address{ip=192.0.2.1 config{prefix-length=24}}}}", YFW_MAP_REQ_EDIT, "ip"},
-             Case{"ipv6{router-advertisement{config{interval=30}}}", YFW_MAP_REQ_EDIT, "interval"},
+             Case{"ipv4{addresses{address{ip=192.0.2.1 config{prefix-length=24}}}}", YFW_MAP_REQ_EDIT_1, "ip"},
+             Case{"ipv6{router-advertisement{config{interval=30}}}", YFW_MAP_REQ_EDIT_1, "interval"},
              Case{"ipv4{state{mtu}}", YFW_MAP_REQ_READ_ALL, "mtu"},
          }) {
         const standin::Refusal refusal = router.refusal_of(on_routed_vlan(each.content), each.kind);

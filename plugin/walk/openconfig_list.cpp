@@ -28,7 +28,7 @@ class ListWalk {
 
     bool needs_key() const {
         const yfw_map_request_kind kind = walker_.request_kind();
-        return kind == YFW_MAP_REQ_EDIT || kind == YFW_MAP_REQ_EDIT_8 || kind == YFW_MAP_REQ_EDIT_15;
+        return kind == YFW_MAP_REQ_EDIT_1 || kind == YFW_MAP_REQ_EDIT_8 || kind == YFW_MAP_REQ_EDIT_15;
     }
 
     // Only the key of an entry that goes counts. What else it names must not be merged on the way out.

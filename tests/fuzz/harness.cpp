@@ -86,7 +86,7 @@ standin::Device rich_device() {
 }
 
 standin::RequestOptions choose_edit_options(Choices& choices) {
-    constexpr std::array kKinds = {YFW_MAP_REQ_EDIT, YFW_MAP_REQ_EDIT_8, YFW_MAP_REQ_EDIT_15};
+    constexpr std::array kKinds = {YFW_MAP_REQ_EDIT_1, YFW_MAP_REQ_EDIT_8, YFW_MAP_REQ_EDIT_15};
     return with_chosen_logs(choices, {.kind = choices.among(kKinds)});
 }
 

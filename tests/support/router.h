@@ -23,9 +23,9 @@ class Router {
     ~Router();
 
     // Applies the edit, and returns the native edit.
-    std::string edit(std::string_view request, yfw_map_request_kind kind = YFW_MAP_REQ_EDIT);
+    std::string edit(std::string_view request, yfw_map_request_kind kind = YFW_MAP_REQ_EDIT_1);
     // Fails the test if the request succeeds.
-    standin::Refusal refusal_of(std::string_view request, yfw_map_request_kind kind = YFW_MAP_REQ_EDIT);
+    standin::Refusal refusal_of(std::string_view request, yfw_map_request_kind kind = YFW_MAP_REQ_EDIT_1);
 
     Facts get_config(std::string_view filter = "") const { return read({.kind = YFW_MAP_REQ_READ_CONFIG}, filter); }
     Facts get(std::string_view filter = "") const { return read({.kind = YFW_MAP_REQ_READ_ALL}, filter); }

@@ -17,7 +17,7 @@ inline constexpr const char* kForeignLeaf = "colour@urn:example:paint=red";
 // operation and the walk state, as in "length(address)!remove whole all".
 class SpiedWalk : private Router, public DirectWalk {
   public:
-    explicit SpiedWalk(const std::string& inside_ipv4, yfw_map_request_kind kind = YFW_MAP_REQ_EDIT);
+    explicit SpiedWalk(const std::string& inside_ipv4, yfw_map_request_kind kind = YFW_MAP_REQ_EDIT_1);
     SpiedWalk(const SpiedWalk&) = delete;
     SpiedWalk& operator=(const SpiedWalk&) = delete;
     ~SpiedWalk();

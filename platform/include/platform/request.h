@@ -7,7 +7,7 @@ PLATFORM_BEGIN
 
 typedef uint32_t yfw_map_request_kind;
 #define YFW_MAP_REQ_READ_CONFIG 0U
-#define YFW_MAP_REQ_EDIT 1U
+#define YFW_MAP_REQ_EDIT_1 1U
 #define YFW_MAP_REQ_EDIT_8 8U /* an edit that starts from nothing: the device's addresses do not count */
 #define YFW_MAP_REQ_READ_ALL 10U
 #define YFW_MAP_REQ_EDIT_15 15U

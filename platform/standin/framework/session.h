@@ -32,7 +32,7 @@ class Refusal : public std::runtime_error {
 };
 
 struct RequestOptions {
-    yfw_map_request_kind kind = YFW_MAP_REQ_EDIT;
+    yfw_map_request_kind kind = YFW_MAP_REQ_EDIT_1;
     bool state_only = false;
     std::ostream* log = nullptr;                // error and trace lines
     std::ostream* lightweight_trace = nullptr;  // the same, with the name of the function that wrote each

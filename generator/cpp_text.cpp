@@ -74,7 +74,7 @@ std::string namespace_of(const std::string& module) {
     return macro;
 }
 
-std::string declaration(const std::string& name, Kind kind) { return "YMAP_EXPORT " + signature(name, kind) + ";\n"; }
+std::string declaration(const std::string& name, Kind kind) { return "YMAP_DECLARE " + signature(name, kind) + ";\n"; }
 
 std::string alias(const std::string& name, const std::string& original, Kind kind) {
     return "YMAP_WEAK_EXPORT " + signature(name, kind) + " __attribute__((alias(" + literal(original) + ")));\n";

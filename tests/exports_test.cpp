@@ -19,6 +19,11 @@ namespace {
 using testing::IsEmpty;
 using Names = std::set<std::string>;
 
+// AddressSanitizer gives each exported variable a marker, and brackets its own table of variables.
+bool is_sanitizer_marker(const std::string& name) {
+    return name.starts_with("__odr_asan") || name.starts_with("__start_asan_") || name.starts_with("__stop_asan_");
+}
+
 // The dynamic tables of the built library.
 class LibraryFile {
   public:
@@ -30,13 +35,12 @@ class LibraryFile {
 
     // Each as "name binding", as in exports.txt.
     Names exports() const {
-        const Section table = section(SHT_DYNSYM);
-        Names lines;
-        for (const auto& symbol : rows<ElfW(Sym)>(table)) {
-            if (symbol.st_shndx == SHN_UNDEF || ELF64_ST_BIND(symbol.st_info) == STB_LOCAL) continue;
-            lines.insert(text(table, symbol.st_name) + " " + binding_of(symbol));
-        }
-        return lines;
+        return exports_where([](const Symbol&) { return true; });
+    }
+
+    // Those that the loader would bind to another definition in the process, if it found one first.
+    Names replaceable_exports() const {
+        return exports_where([](const Symbol& symbol) { return ELF64_ST_VISIBILITY(symbol.st_other) == STV_DEFAULT; });
     }
 
     Names needed_libraries() const {
@@ -50,8 +54,20 @@ class LibraryFile {
 
   private:
     using Section = ElfW(Shdr);
+    using Symbol = ElfW(Sym);
 
-    static const char* binding_of(const ElfW(Sym) & symbol) {
+    Names exports_where(bool (*is_wanted)(const Symbol&)) const {
+        const Section table = section(SHT_DYNSYM);
+        Names lines;
+        for (const auto& symbol : rows<Symbol>(table)) {
+            if (symbol.st_shndx == SHN_UNDEF || ELF64_ST_BIND(symbol.st_info) == STB_LOCAL) continue;
+            if (is_wanted(symbol)) lines.insert(text(table, symbol.st_name) + " " + binding_of(symbol));
+        }
+        std::erase_if(lines, is_sanitizer_marker);
+        return lines;
+    }
+
+    static const char* binding_of(const Symbol& symbol) {
         if (ELF64_ST_BIND(symbol.st_info) == STB_WEAK) return "weak";
         return ELF64_ST_TYPE(symbol.st_info) == STT_OBJECT ? "object" : "strong";
     }
@@ -93,21 +109,24 @@ Names without(const Names& all, const Names& some) {
     return rest;
 }
 
-// AddressSanitizer gives each exported variable a marker, and brackets its own table of variables.
-bool is_sanitizer_marker(const std::string& name) {
-    return name.starts_with("__odr_asan") || name.starts_with("__start_asan_") || name.starts_with("__stop_asan_");
-}
-
 TEST(Exports, ExportsTheListedNamesAndNothingElse) {
     Names listed;
     std::ifstream list(SOURCE_DIR "/plugin/exports.txt");
     for (std::string line; std::getline(list, line);) listed.insert(line);
-    Names built = LibraryFile().exports();
-    std::erase_if(built, is_sanitizer_marker);
+    const Names built = LibraryFile().exports();
 
     EXPECT_THAT(without(listed, built), IsEmpty()) << "listed, but not exported so";
     EXPECT_THAT(without(built, listed), IsEmpty()) << "exported, but not listed so";
     EXPECT_THAT(built, testing::Not(testing::Contains(testing::StartsWith("_Z")))) << "a C++ symbol";
+}
+
+TEST(Exports, AHostCanReplaceTheWeakNamesAndNoOthers) {
+    const LibraryFile library;
+    Names weak = library.exports();
+    std::erase_if(weak, [](const std::string& line) { return !line.ends_with(" weak"); });
+
+    EXPECT_THAT(without(weak, library.replaceable_exports()), IsEmpty()) << "cannot be replaced";
+    EXPECT_THAT(without(library.replaceable_exports(), weak), IsEmpty()) << "can be replaced";
 }
 
 TEST(Exports, LinksToTheLanguageRuntimesAlone) {

@@ -1,7 +1,12 @@
 // The library is built with hidden visibility; these mark what a host may find in it by name.
 #pragma once
 
-#define YMAP_EXPORT extern "C" __attribute__((visibility("default")))
-#define YMAP_WEAK_EXPORT YMAP_EXPORT __attribute__((weak))
+// The library's own uses of the name stay with this definition, whatever else in the process is called the same.
+#define YMAP_EXPORT extern "C" YMAP_EXPORTED_VARIABLE
 // For the definition of a variable, inside an `extern "C"` block.
-#define YMAP_EXPORTED_VARIABLE __attribute__((visibility("default")))
+#define YMAP_EXPORTED_VARIABLE __attribute__((visibility("protected")))
+
+// A name that a host may replace with its own.
+#define YMAP_WEAK_EXPORT YMAP_DECLARE __attribute__((weak))
+// Leaves it to the definition which of the two kinds the name is.
+#define YMAP_DECLARE extern "C" __attribute__((visibility("default")))

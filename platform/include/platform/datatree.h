@@ -56,10 +56,10 @@ typedef struct yfw_host_links {
 } yfw_host_links;
 
 struct widl_yfw_datatree {
+    const char* tag;
     uint8_t presence[2];
     uint8_t key_mark;
     yfw_node_annotation annotation;
-    const char* tag;
     const char* value;
     const char* name_space;
     widl_yfw_datatree* children; /* contiguous; in input trees only */
@@ -70,6 +70,7 @@ struct widl_yfw_datatree {
     yfw_host_links host;
     uint8_t reserved[80];
 };
+static_assert(offsetof(widl_yfw_datatree, tag) == 0, "fixed layout");
 static_assert(sizeof(widl_yfw_datatree) == 200, "children are addressed with this stride");
 
 static inline const char* yfw_datatree_get_tag(const widl_yfw_datatree* node) { return node->tag; }

@@ -68,6 +68,12 @@ TEST_F(CalledByName, ACounterRuleAsksForItsLeafOnASubinterfaceOnly) {
     }
 }
 
+TEST_F(CalledByName, TheAssertionOnAMissingContextNamesWhatWasCalled) {
+    for (const std::string& name : {kMtuRule, std::string("ymap_zo_ocifip_vexorrukzqipv4arpcfg_lvla_arpgmp")}) {
+        EXPECT_DEATH(router_.plugin().symbol<yfw_map_handler>(name)(nullptr, nullptr, nullptr), name + ".*NULL != ctx");
+    }
+}
+
 TEST_F(CalledByName, NamesOfNodesAndInterfacesAreConverted) {
     auto* const node_of = router_.plugin().symbol<werrno(yfw_map_ctx, char*, const char*)>("get_node_info");
     std::array<char, PLATFORM_NODE_NAME_SIZE> node{};

@@ -1,10 +1,17 @@
+// The assertion on the context is part of the library's behaviour, however it is built.
+#undef NDEBUG
+
 #include "core/log.h"
 
 #include <array>
+#include <cassert>
 #include <cstdarg>
 #include <cstdio>
 
 namespace ifip {
+
+// `assert` would name this function, and not the walker or handler that was called without a context.
+void Logger::fail_context_assertion(const char* name) { __assert_fail("NULL != ctx", __FILE__, __LINE__, name); }
 
 void Logger::trace_start() const { YMAP_TRACE(*this, "Start"); }
 

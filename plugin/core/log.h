@@ -1,7 +1,6 @@
 // Error and trace lines. With logging off, nothing is formatted and no argument is evaluated.
 #pragma once
 
-#include <cassert>
 #include <cstddef>
 #include <cstdint>
 
@@ -13,7 +12,7 @@ namespace ifip {
 class Logger {
   public:
     Logger(yfw_map_ctx ctx, const char* name) : ctx_(ctx), name_(name) {
-        assert(NULL != ctx);  // NOLINT(modernize-use-nullptr): hosts know the text of this assertion
+        if (ctx == nullptr) fail_context_assertion(name);
     }
 
     yfw_map_ctx ctx() const { return ctx_; }
@@ -24,6 +23,8 @@ class Logger {
     void write_lightweight(const char* format, ...) const __attribute__((format(printf, 2, 3)));
 
   private:
+    [[noreturn]] static void fail_context_assertion(const char* name);
+
     yfw_map_ctx ctx_;
     const char* name_;
 };

@@ -54,6 +54,14 @@ TEST_F(CalledByName, TheIndexRuleMakesASubinterfaceOnceAndNeverAnInterface) {
               "subinterface{index=0 ipv6{config{mtu=1500}}} subinterface{index=1000}}}}");
 }
 
+TEST_F(CalledByName, TheDhcpRuleAsksSysdbNothingOutsideAnInterfaceConfiguration) {
+    EXPECT_EQ(reply(kMtuRule, "Ethernet0/1"), 0U);
+    const CallLog log("_sysdb_bind");
+    EXPECT_EQ(reply("ymap_zq_2_oc_v4_dhcpclient", "Ethernet0/1"), 0U);
+    EXPECT_THAT(log.calls(), IsEmpty());
+    EXPECT_THAT(facts_of(session_.openconfig().root()), testing::Contains("Ethernet0/1 ipv4/config/dhcp-client=true"));
+}
+
 TEST_F(CalledByName, ACounterRuleAsksForItsLeafOnASubinterfaceOnly) {
     for (const std::string family : {"ymap_oc_2_zq_v4", "ymap_oc_2_zq_v6"}) {
         for (const auto& [rule, leaf] : {std::pair{"_in_pkts_stats", "packets-received"},

@@ -83,11 +83,5 @@ TEST(DhcpLease, TheClientShowsWhenSysdbCannotTell) {
     }
 }
 
-TEST(DhcpLease, WithoutAnInterfaceNameSysdbIsNotAsked) {
-    const Router router(with_lease("", "26"));
-    const standin::Interceptor no_name = failing("yfw_map_get_node_info", YFW_MAP_ERR_NOT_FOUND);
-    EXPECT_EQ(router.get(), kClientAlone);
-}
-
 }  // namespace
 }  // namespace test

@@ -1,5 +1,6 @@
 #include "standin/probe.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace standin {
@@ -23,6 +24,13 @@ werrno intercept(std::string_view call, std::string_view detail) {
 void observe(std::string_view call, std::string_view detail) {
     if (is_probed()) (*active)({call, detail, false});
 }
+
+OtherWay& other_way() {
+    static OtherWay way = OtherWay::none;
+    return way;
+}
+
+werrno code_for_absent() { return other_way() == OtherWay::absent_has_another_code ? ENOENT : YFW_MAP_ERR_NOT_FOUND; }
 
 OpenResources& open_resources() {
     static OpenResources resources;

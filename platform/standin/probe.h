@@ -1,4 +1,4 @@
-// How tests see the calls that the plug-in makes, and make them fail.
+// How tests see the calls that the plug-in makes, and change the answers.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +34,19 @@ class Interceptor {
 bool is_probed();
 werrno intercept(std::string_view call, std::string_view detail = {});
 void observe(std::string_view call, std::string_view detail = {});
+
+// The platform interface leaves these choices to the host. A test can have the stand-in make one the other way.
+enum class OtherWay {
+    none,
+    absent_has_another_code,
+    unknown_interface_is_a_result,
+    address_list_points_into_its_tlv,
+    deleted_leaf_shows_its_value,
+    only_an_entry_can_be_current
+};
+
+OtherWay& other_way();
+werrno code_for_absent();
 
 // What the plug-in has taken and not given back.
 struct OpenResources {

@@ -41,7 +41,7 @@ class Frame : public Logger {
     werrno fail_instead_with(werrno code) { return failure_ = code; }
 
     // A leaf of the input node being walked at that path.
-    Text leaf_of_current(const Path& path, const char* leaf);
+    Text leaf_of_current(const Path& path, const char* leaf) const;
 
     werrno check_children(const Node& parent) const;
     werrno report_missing_tag() const;

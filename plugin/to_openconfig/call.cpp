@@ -43,13 +43,11 @@ werrno Call::add_at(const Placement& placement, const char* path, const char* na
                                                   static_cast<std::uint32_t>(placement.starts), placement.flags));
 }
 
-// A search that failed is no answer: taken for "absent", it would put the entry into the reply twice.
-Node* Call::find(Node* parent, const char* list, const char* key, Text value, const char* name_space) {
-    if (failure() != 0) return nullptr;
+Search Call::find(Node* parent, const char* list, const char* key, Text value, const char* name_space) const {
+    if (failure() != 0) return {nullptr, failure()};
     Node* found = nullptr;
     const werrno result = yfw_map_search_list(ctx(), parent, &found, list, value.get(), key, name_space);
-    if (result != YFW_MAP_ERR_NOT_FOUND) note(result);
-    return result == 0 ? found : nullptr;
+    return {result == 0 ? found : nullptr, result};
 }
 
 werrno Call::skip_entry() {

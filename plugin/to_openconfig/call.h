@@ -15,6 +15,11 @@ struct Placement {
     const Node* source = nullptr;
 };
 
+struct Search {
+    Node* entry;    // null when there is no such entry, or the call has failed
+    werrno result;  // the framework's own word for that
+};
+
 class Call : public Frame {
   public:
     Call(yfw_map_ctx ctx, const char* name, const Node* node, Node* out, unsigned child_count = 0);
@@ -23,7 +28,7 @@ class Call : public Frame {
     // The output entry below which the absolute paths of the rules that follow land.
     Node*& anchor() const { return request_ctx().output_anchor; }
     // Of the `interface-configuration` entry being walked.
-    Text configured_interface() { return leaf_of_current(native::kInterfaceConfiguration, "interface-name"); }
+    Text configured_interface() const { return leaf_of_current(native::kInterfaceConfiguration, "interface-name"); }
 
     werrno add(const Path& path, Text value = {}, Starts starts = Starts::nothing);
     // Each writes `parent/config/leaf` or `parent/state/leaf`, if the read wants it.
@@ -34,8 +39,7 @@ class Call : public Frame {
     werrno start_entry(const Path& path, Text value = {});
 
     werrno add_at(const Placement& placement, const char* path, const char* name_space, Text value = {});
-    // Null when there is no such entry, or the call has failed.
-    Node* find(Node* parent, const char* list, const char* key, Text value, const char* name_space = nullptr);
+    Search find(Node* parent, const char* list, const char* key, Text value, const char* name_space = nullptr) const;
 
     // Leaves the native entry out of the reply, without an End trace.
     werrno skip_entry();

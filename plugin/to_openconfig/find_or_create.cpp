@@ -13,7 +13,7 @@ struct Located {
 
 Located find_or_add_subinterface(Call& call, Text interface_name, const KeyFlags& flags) {
     const SplitName name(interface_name.or_empty());
-    Node* const interface = find_interface(call, name);
+    Node* const interface = find_interface(call, name).entry;
     if (interface == nullptr) {
         return {
             add_subinterface(call, add_interface(call, name, flags.name), name.index(), flags.index_of_new_interface),
@@ -34,13 +34,13 @@ void add_entry(Call& call, Node* subinterface, const EntryForm& form, Text key) 
 
 }  // namespace
 
-Node* find_interface(Call& call, const SplitName& name) {
+Search find_interface(Call& call, const SplitName& name) {
     if (name.interface() == nullptr) call.note(IFIP_ERR_NO_MEMORY);
     return call.find(call.out(), kInterface.get(), "name", name.interface(), kInterface.name_space());
 }
 
 Node* find_subinterface(Call& call, Node* interface, const char* index) {
-    return call.find(interface, kSubinterface.below(kInterface), "index", index);
+    return call.find(interface, kSubinterface.below(kInterface), "index", index).entry;
 }
 
 Node* add_interface(Call& call, const SplitName& name, Starts name_flag) {
@@ -72,9 +72,10 @@ werrno ymap_zo_find_or_create_oc_entry(Call& call, Text interface_name, const En
     if (key.is_blank()) return call.skip_entry();
 
     const Located subinterface = find_or_add_subinterface(call, interface_name, form.flags);
-    Node* const found = subinterface.is_new ? nullptr
-                                            : call.find(subinterface.node, form.list.below(kSubinterface), "ip", key,
-                                                        form.list.name_space());
+    Node* const found =
+        subinterface.is_new
+            ? nullptr
+            : call.find(subinterface.node, form.list.below(kSubinterface), "ip", key, form.list.name_space()).entry;
     if (found != nullptr) {
         call.anchor() = found;
     } else if (form.only_decorates && !subinterface.is_new) {
@@ -89,8 +90,8 @@ werrno ymap_zo_find_or_create_oc_entry(Call& call, Text interface_name, const En
 // Anchors at the subinterface of the current interface, making it if need be. It never makes the interface.
 YMAP_RULE(ymap_zo_ocifip_vexorrukzqifmgrcfg_subinterface_index) {
     const SplitName name(call.request_ctx().current_ifname);
-    Node* const interface = find_interface(call, name);
-    if (interface == nullptr) return YFW_MAP_ERR_NOT_FOUND;
+    const auto [interface, result] = find_interface(call, name);
+    if (interface == nullptr) return result;
 
     Node* subinterface = find_subinterface(call, interface, name.index());
     if (subinterface == nullptr) subinterface = add_subinterface(call, interface, name.index());

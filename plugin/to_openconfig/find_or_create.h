@@ -34,7 +34,7 @@ werrno anchor_at_subinterface(Call& call);
 werrno ymap_zo_find_or_create_oc_entry(Call& call, Text interface_name, const EntryForm& form, Text key);
 
 // The single steps. Each returns null when there is no such entry, or the call has failed.
-Node* find_interface(Call& call, const SplitName& name);
+Search find_interface(Call& call, const SplitName& name);
 Node* find_subinterface(Call& call, Node* interface, const char* index);
 Node* add_interface(Call& call, const SplitName& name, Starts name_flag = Starts::entry);
 Node* add_subinterface(Call& call, Node* interface, const char* index, Starts index_flag = Starts::nothing);

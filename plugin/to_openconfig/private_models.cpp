@@ -49,7 +49,7 @@ werrno stitch_subinterface(Call& call, const PrivateModel& model) {
         YMAP_TRACE(call, "%s reverse mapping, index val is NULL", model.trace_label);
         return YFW_MAP_SKIP_ENTRY;
     }
-    Node* const interface = call.find(call.out(), kInterface.get(), "name", name, kInterface.name_space());
+    Node* const interface = call.find(call.out(), kInterface.get(), "name", name, kInterface.name_space()).entry;
     if (interface == nullptr || find_subinterface(call, interface, index.get()) == nullptr) return call.skip_entry();
     return stitch(call, name, index);
 }

@@ -48,7 +48,7 @@ YMAP_RULE(ymap_zo_ipv6_router_advertisement_lifetime) {
 
 YMAP_RULE(ymap_zq_2_oc_v6_auto_conf) {
     const SplitName name(call.request_ctx().current_ifname);
-    if (find_interface(call, name) == nullptr && add_interface(call, name) == nullptr) return call.failure();
+    if (find_interface(call, name).entry == nullptr && add_interface(call, name) == nullptr) return call.failure();
     call.note(ymap_zo_ocifip_vexorrukzqifmgrcfg_subinterface_index(call.ctx(), &call.node(), call.out()));
 
     if (call.reads_config()) add_slaac_leaf(call, "autoconf/config/create-global-addresses");

@@ -21,7 +21,7 @@ Node* add_keyed_entry(Call& call, Node* parent, const Path& parent_path, const P
 }
 
 Node* find_or_add(Call& call, Node* parent, const Path& parent_path, const Path& list, const char* key, Text value) {
-    Node* const found = call.find(parent, list.below(parent_path), key, value);
+    Node* const found = call.find(parent, list.below(parent_path), key, value).entry;
     return found != nullptr ? found : add_keyed_entry(call, parent, parent_path, list, key, value);
 }
 
@@ -36,13 +36,13 @@ Node* add_group(Call& call, const Family& family, Node* address, Text id) {
 }
 
 Node* find_or_add_group(Call& call, const Family& family, const SplitName& name, Text address_text, Text id) {
-    Node* interface = find_interface(call, name);
+    Node* interface = find_interface(call, name).entry;
     const bool is_new_chain = interface == nullptr;
     if (is_new_chain) interface = add_interface(call, name);
     Node* const subinterface = find_or_add(call, interface, kInterface, kSubinterface, "index", name.index());
     Node* const address = find_or_add(call, subinterface, kSubinterface, family.address, "ip", address_text);
     if (is_new_chain) return add_keyed_entry(call, address, family.address, family.vrrp_group, kIdTag, id);
-    Node* const group = call.find(address, family.vrrp_group.below(family.address), kIdTag, id);
+    Node* const group = call.find(address, family.vrrp_group.below(family.address), kIdTag, id).entry;
     return group != nullptr ? group : add_group(call, family, address, id);
 }
 
@@ -74,7 +74,6 @@ YMAP_EXPORT werrno determine_correct_config_list_for_low_to_high_mapping(operati
 namespace {
 
 werrno locate(Call& call, const Family& family, Text name, Text id) {
-    if (call.failure() != 0) return call.failure();
     const operation_type type = family.number == ZQ_AF_INET ? kIpv4Operation : kIpv6Operation;
     return determine_correct_config_list_for_low_to_high_mapping(type, call.ctx(), &call.node(), call.out(), name.get(),
                                                                  id.get());

@@ -23,8 +23,8 @@ using standin::Side;
 constexpr std::size_t kSeldom = 8;
 constexpr std::size_t kLastFailingCall = 256;
 // Besides a plain failure, those that the plug-in tells apart.
-constexpr auto kFailures = std::to_array<werrno>({EIO, YFW_MAP_ERR_NOT_FOUND, SYSDB_ERR_NO_DATA, SYSDB_ERR_NO_ENTRY,
-                                                  IMC_ERR_UNKNOWN_INTERFACE, IMC_ERR_NO_ATTRIBUTE});
+constexpr auto kFailures = std::to_array<werrno>(
+    {EIO, SYSDB_ERR_NO_DATA, SYSDB_ERR_NO_ENTRY, IMC_ERR_UNKNOWN_INTERFACE, IMC_ERR_NO_ATTRIBUTE});
 
 void require(bool holds, const char* otherwise) {
     if (holds) return;

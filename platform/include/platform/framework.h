@@ -51,7 +51,7 @@ werrno yfw_map_add_leaf_from_xpath(yfw_map_ctx ctx, const widl_yfw_datatree* nod
                                    const char* first_component, const char* name_space, const char* const* components,
                                    uint32_t component_count);
 
-/* YFW_MAP_ERR_NOT_FOUND when the list has no entry with that key. */
+/* Any result but 0 means that the list has no entry with that key, and says nothing of the slot. */
 werrno yfw_map_search_list(yfw_map_ctx ctx, widl_yfw_datatree* parent, widl_yfw_datatree** found, const char* list_path,
                            const char* key_value, const char* key_name, const char* name_space);
 werrno yfw_map_search_or_add_list(yfw_map_ctx ctx, widl_yfw_datatree* parent, widl_yfw_datatree** entry,
@@ -83,7 +83,8 @@ bool yfw_map_do_these_match(const char* one, const char* other); /* false if eit
 bool yfw_map_is_request_delete(const widl_yfw_datatree* node);   /* delete or remove, on the node itself */
 bool yfw_map_is_request_add(yfw_map_ctx ctx, const widl_yfw_datatree* node);
 
-/* Reads a leaf of the node being walked at that path. YFW_MAP_ERR_NOT_FOUND when it has no such value. */
+/* Reads a leaf of the node being walked at that path. A slot that was null stays so when there is no such value,
+ * whatever the result. */
 werrno yfw_map_get_node_info(yfw_map_ctx ctx, const char* path, const char* leaf, const char** value);
 
 /* 0 unless the entry's key differs from the leaf of the same name in its container. */

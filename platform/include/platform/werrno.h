@@ -25,7 +25,7 @@ typedef uint32_t werrno;
 
 #define YFW_MAP_ERR_NO_SUBTREE 0xaaf29e00U
 #define YFW_MAP_ERR_INVALID_ARGS 0xaaf2a000U
-#define YFW_MAP_ERR_NOT_FOUND 0xaaf2a200U /* a search was made, and there is no such node */
+#define YFW_MAP_ERR_NOT_FOUND 0xaaf2a200U /* a host's own choice: no plug-in may test for it */
 #define YFW_MAP_ERR_UNSUPPORTED_NODE 0xaaf2ee00U
 #define YFW_MAP_ERR_LIST_KEY 0xaaf2f000U
 #define YFW_MAP_ERR_KEY_DELETE 0xaaf2f200U

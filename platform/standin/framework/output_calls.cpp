@@ -73,9 +73,11 @@ werrno yfw_map_add_leaf_from_xpath(yfw_map_ctx ctx, const Node* node, Node* /*ou
 werrno yfw_map_search_list(yfw_map_ctx ctx, Node* parent, Node** found, const char* list_path, const char* key_value,
                            const char* /*key_name*/, const char* /*name_space*/) {
     if (parent == nullptr || key_value == nullptr) return YFW_MAP_ERR_INVALID_ARGS;
-    if (const werrno failure = intercept(__func__, list_path)) return failure;
-    *found = Session::of(ctx).openconfig().find(*parent, list_path, key_value);
-    return *found != nullptr ? 0 : YFW_MAP_ERR_NOT_FOUND;
+    observe(__func__, list_path);
+    Node* const entry = Session::of(ctx).openconfig().find(*parent, list_path, key_value);
+    if (entry == nullptr) return standin::code_for_absent();
+    *found = entry;
+    return 0;
 }
 
 werrno yfw_map_search_or_add_list(yfw_map_ctx ctx, Node* parent, Node** entry, const char* list_path,

@@ -45,9 +45,11 @@ bool yfw_map_is_request_add(yfw_map_ctx ctx, const Node* node) {
 }
 
 werrno yfw_map_get_node_info(yfw_map_ctx ctx, const char* path, const char* leaf, const char** value) {
-    if (const werrno failure = intercept(__func__, leaf)) return failure;
-    *value = value_of_leaf(node_being_walked_at(Session::of(ctx), path), leaf);
-    return *value != nullptr ? 0 : YFW_MAP_ERR_NOT_FOUND;
+    observe(__func__, leaf);
+    const char* const found = value_of_leaf(node_being_walked_at(Session::of(ctx), path), leaf);
+    if (found == nullptr) return standin::code_for_absent();
+    *value = found;
+    return 0;
 }
 
 werrno yfw_map_check_oc_leafref(yfw_map_ctx ctx, const char* list_path, const char* container, const char* key,

@@ -1,0 +1,52 @@
+// The plug-in must not lean on a choice that a router is free to make differently from the stand-in.
+#include <gmock/gmock.h>
+
+#include "core/guards.h"
+#include "support/router.h"
+
+namespace test {
+namespace {
+
+using standin::OtherWay;
+
+std::string in_group(const std::string& content) {
+    return on("Ethernet0/1",
+              "ipv4{addresses{address{ip=192.0.2.1 vrrp{vrrp-group{virtual-router-id=1 " + content + "}}}}}");
+}
+
+// Each goes on from the one before.
+const std::vector<std::string> kEdits = {
+    example_request("every-leaf.xml"),
+    in_group("config{preempt=true}"),
+};
+
+// For each edit: the native edit, and then what a read asks for and what it gives.
+std::vector<std::string> answers_on(OtherWay way) {
+    const ifip::Override host(standin::other_way(), way);
+    Router router = Router::from_example("device.xml");
+    std::vector<std::string> answers;
+    for (const std::string& request : kEdits) {
+        answers.push_back(router.edit(request));
+        answers.push_back(router.request_paths(on("Ethernet0/1", "")));
+        answers.push_back(router.raw_reply());
+    }
+    return answers;
+}
+
+struct Host {
+    const char* name;
+    OtherWay way;
+};
+
+class OtherHosts : public testing::TestWithParam<Host> {};
+
+TEST_P(OtherHosts, GetTheSameAnswers) {
+    EXPECT_THAT(answers_on(GetParam().way), testing::ElementsAreArray(answers_on(OtherWay::none)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Where, OtherHosts,
+                         testing::Values(Host{"AbsentHasAnotherCode", OtherWay::absent_has_another_code}),
+                         [](const auto& host) { return host.param.name; });
+
+}  // namespace
+}  // namespace test

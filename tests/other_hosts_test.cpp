@@ -14,16 +14,26 @@ std::string in_group(const std::string& content) {
               "ipv4{addresses{address{ip=192.0.2.1 vrrp{vrrp-group{virtual-router-id=1 " + content + "}}}}}");
 }
 
+// The neighbour and the router are on interfaces that are not there.
+const std::string kDevice =
+    configured("Ethernet0/1", "") +
+    "arpgmp{vrf{vrf-name=default entries{entry{address=203.0.113.7 interface=Ethernet0/8.1}}}} "
+    "vrrp{interfaces{interface{interface-name=Ethernet0/9 ipv4{version3{virtual-routers{virtual-router{vr-id=9}}}}}}}";
+
 // Each goes on from the one before.
 const std::vector<std::string> kEdits = {
     example_request("every-leaf.xml"),
     in_group("config{preempt=true}"),
+    // The interface manager knows neither.
+    on("Ethernet0/2.5", "ipv4{addresses{address{ip=203.0.113.9 config{prefix-length=29}}}}"),
+    on("Ethernet0/3",
+       "ipv4{addresses{address!remove{ip=203.0.113.17}}} ipv6{addresses{address!remove{ip=2001:db8::1}}}"),
 };
 
 // For each edit: the native edit, and then what a read asks for and what it gives.
 std::vector<std::string> answers_on(OtherWay way) {
     const ifip::Override host(standin::other_way(), way);
-    Router router = Router::from_example("device.xml");
+    Router router(kDevice);
     std::vector<std::string> answers;
     for (const std::string& request : kEdits) {
         answers.push_back(router.edit(request));
@@ -45,7 +55,8 @@ TEST_P(OtherHosts, GetTheSameAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Where, OtherHosts,
-                         testing::Values(Host{"AbsentHasAnotherCode", OtherWay::absent_has_another_code}),
+                         testing::Values(Host{"AbsentHasAnotherCode", OtherWay::absent_has_another_code},
+                                         Host{"AnUnknownInterfaceIsAResult", OtherWay::unknown_interface_is_a_result}),
                          [](const auto& host) { return host.param.name; });
 
 }  // namespace

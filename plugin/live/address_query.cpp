@@ -70,7 +70,7 @@ AddressQuery query_addresses(const Logger& logger, imc_connection* connection, c
     std::uint32_t handle = 0;
     if (const Answer found = find_interface(connection, internal_name.get(), handle); !found.is_yes()) {
         trace_not_found(logger, "IP-MAP", name, found);
-        return {found.result != 0 ? Outcome::query_failed : Outcome::unknown_interface, found.result};
+        return {found.is_no() ? Outcome::unknown_interface : Outcome::query_failed, found.result};
     }
 
     imc_tlv tlv{};

@@ -37,12 +37,14 @@ class ScopedConnection {
 werrno bind_connection(imc_connection*& connection, std::uint32_t client);
 werrno check_connection(imc_connection* connection);
 
-// `result` says whether the interface manager answered, and `status` whether the answer was "no".
+// The interface manager says "no" in the status, or for an unknown interface in the result. Any other result
+// means that it has not answered.
 struct Answer {
     werrno result = 0;
     std::uint32_t status = 0;
 
     bool is_yes() const { return result == 0 && status == 0; }
+    bool is_no() const { return status != 0 || result == IMC_ERR_UNKNOWN_INTERFACE; }
 };
 
 Answer find_interface(imc_connection* connection, const char* internal_name, std::uint32_t& handle);

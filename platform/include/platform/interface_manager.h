@@ -24,7 +24,8 @@ werrno imc_control_server_bind(const uint32_t* client, uint32_t mode, imc_connec
 void imc_control_server_unbind(imc_connection** connection, uint32_t flags);
 werrno imc_conn_ctx_to_connid(imc_connection* connection, uint32_t flags, uint32_t* id);
 
-/* The calls on arrays fail as a whole with their result, and answer "no" for one element with its status. */
+/* The calls on arrays fail as a whole with their result, and answer "no" for one element with its status. An
+ * unknown interface may also show as the result IMC_ERR_UNKNOWN_INTERFACE. */
 typedef struct imc_name_request {
     const char* name;
 } imc_name_request;

@@ -123,6 +123,8 @@ werrno imc_interface_find(imc_connection* connection, uint32_t count, const imc_
     if (connection == nullptr || count != 1) return YFW_MAP_ERR_INVALID_ARGS;
     if (const werrno failure = intercept(__func__, requests->name)) return failure;
     const auto handle = standin::handle_of(requests->name);
+    if (!handle && standin::other_way() == standin::OtherWay::unknown_interface_is_a_result)
+        return IMC_ERR_UNKNOWN_INTERFACE;
     *results->word = handle.value_or(0);
     *results->status = handle ? 0 : IMC_ERR_UNKNOWN_INTERFACE;
     return 0;

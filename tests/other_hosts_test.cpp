@@ -56,7 +56,9 @@ TEST_P(OtherHosts, GetTheSameAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(Where, OtherHosts,
                          testing::Values(Host{"AbsentHasAnotherCode", OtherWay::absent_has_another_code},
-                                         Host{"AnUnknownInterfaceIsAResult", OtherWay::unknown_interface_is_a_result}),
+                                         Host{"AnUnknownInterfaceIsAResult", OtherWay::unknown_interface_is_a_result},
+                                         Host{"AnAddressListPointsIntoItsTlv",
+                                              OtherWay::address_list_points_into_its_tlv}),
                          [](const auto& host) { return host.param.name; });
 
 }  // namespace

@@ -1,8 +1,7 @@
 #include "live/address_query.h"
 
-#include <cstdlib>
+#include <utility>
 
-#include "core/guards.h"
 #include "core/interface_name.h"
 
 namespace ifip::live {
@@ -19,10 +18,10 @@ Answer query_attribute(imc_connection* connection, std::uint32_t handle, int fam
     return answer;
 }
 
-AddressQuery convert(const Logger& logger, const imc_tlv& tlv, int family) {
+AddressQuery convert(const Logger& logger, TlvBuffer buffer, std::uint32_t length, int family) {
     iparm_address_list* list = nullptr;
-    const werrno result = iparm_al_c_tlv2addr(tlv.buffer, tlv.length, static_cast<std::uint8_t>(family), &list);
-    AddressQuery query{Outcome::listed, 0, {list, {}}};
+    const werrno result = iparm_al_c_tlv2addr(buffer.get(), length, static_cast<std::uint8_t>(family), &list);
+    AddressQuery query{Outcome::listed, 0, {list, {}}, std::move(buffer)};
     if (result == 0) return query;
     trace_conversion_failure(logger, result);
     return {Outcome::conversion_failed, IFIP_ERR_TLV2ADDR};
@@ -74,8 +73,8 @@ AddressQuery query_addresses(const Logger& logger, imc_connection* connection, c
     }
 
     imc_tlv tlv{};
-    const AtScopeEnd release([&] { std::free(tlv.buffer); });
     const Answer answer = query_attribute(connection, handle, family, tlv);
+    TlvBuffer buffer(tlv.buffer);
     if (answer.result != 0) {
         YMAP_TRACE(logger, "IP-MAP: imc_attr_query failed : %s for interface %s (IP Address not found)",
                    werr_strerror(answer.result), name);
@@ -86,7 +85,7 @@ AddressQuery query_addresses(const Logger& logger, imc_connection* connection, c
                    werr_strerror(answer.status), name);
         return {Outcome::no_attribute, answer.status};
     }
-    return convert(logger, tlv, family);
+    return convert(logger, std::move(buffer), tlv.length, family);
 }
 
 void trace_not_found(const Logger& logger, const char* label, const char* name, Answer answer) {

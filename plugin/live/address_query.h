@@ -1,6 +1,7 @@
 // Asking the interface manager for the addresses of an interface.
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 
 #include "core/log.h"
@@ -54,12 +55,19 @@ struct AddressListDeleter {
     void operator()(iparm_address_list* list) const { iparm_al_c_free(list); }
 };
 
+struct TlvDeleter {
+    void operator()(void* buffer) const { std::free(buffer); }
+};
+
+using TlvBuffer = std::unique_ptr<void, TlvDeleter>;
+
 struct AddressQuery {
     enum class Outcome { listed, unknown_interface, no_attribute, query_failed, conversion_failed };
 
-    Outcome outcome;
+    Outcome outcome = Outcome::query_failed;
     werrno code = 0;
     std::unique_ptr<iparm_address_list, AddressListDeleter> list = nullptr;  // when listed; it may be empty
+    TlvBuffer tlv = nullptr;                                                 // the list may point into it
 };
 
 AddressQuery query_addresses(const Logger& logger, imc_connection* connection, const char* name, int family);

@@ -106,6 +106,7 @@ typedef struct event_manager event_manager;
 event_manager* event_manager_create(int option1, int option2, int option3, int option4);
 
 werrno iparm_al_c_init(event_manager* events);
+/* The list may point into the TLV. */
 werrno iparm_al_c_tlv2addr(const void* tlv, uint32_t length, uint8_t family, iparm_address_list** list);
 void iparm_al_c_free(iparm_address_list* list);
 

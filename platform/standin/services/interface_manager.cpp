@@ -87,7 +87,8 @@ void fill_ipv4(std::span<const iparm_ipv4_address> addresses, AddressList& list)
 
 void fill_ipv6(std::span<const iparm_ipv6_address> addresses, AddressList& list) {
     list.ipv6_storage.assign(addresses.begin(), addresses.end());
-    list.first.ipv6 = list.ipv6_storage.data();
+    const bool points_into_tlv = other_way() == OtherWay::address_list_points_into_its_tlv;
+    list.first.ipv6 = points_into_tlv ? addresses.data() : list.ipv6_storage.data();
 }
 
 std::optional<std::uint32_t> handle_of(const char* name) { return Session::current().device().handle_of(name); }

@@ -9,9 +9,11 @@ namespace {
 
 using Outcome = AddressQuery::Outcome;
 
-Answer query_attribute(imc_connection* connection, std::uint32_t handle, int family, imc_tlv& tlv) {
-    const imc_attr_request ipv4{0, &handle, IMC_ATTR_IPV4_ADDRESSES, IMC_ATTR_IPV4_SIZE, IMC_ATTR_ADDRESS_CLASS, 0};
-    const imc_attr_request ipv6{0, &handle, IMC_ATTR_IPV6_ADDRESSES, IMC_ATTR_IPV6_SIZE, IMC_ATTR_ADDRESS_CLASS, 0};
+Answer query_attribute(imc_connection* connection, const HandleSlot& handle, int family, imc_tlv& tlv) {
+    const imc_attr_request ipv4{0, &handle.word, IMC_ATTR_IPV4_ADDRESSES, IMC_ATTR_IPV4_SIZE, IMC_ATTR_ADDRESS_CLASS,
+                                0};
+    const imc_attr_request ipv6{0, &handle.word, IMC_ATTR_IPV6_ADDRESSES, IMC_ATTR_IPV6_SIZE, IMC_ATTR_ADDRESS_CLASS,
+                                0};
     Answer answer;
     const imc_attr_result result{&tlv, &answer.status};
     answer.result = imc_attr_query(connection, 1, family == ZQ_AF_INET6 ? &ipv6 : &ipv4, 1, &result);
@@ -54,10 +56,10 @@ werrno check_connection(imc_connection* connection) {
     return imc_conn_ctx_to_connid(connection, 0, &id);
 }
 
-Answer find_interface(imc_connection* connection, const char* internal_name, std::uint32_t& handle) {
+Answer find_interface(imc_connection* connection, const char* internal_name, HandleSlot& handle) {
     Answer answer;
     const imc_name_request request{internal_name};
-    const imc_word_result result{&handle, &answer.status};
+    const imc_word_result result{&handle.word, &answer.status};
     answer.result = imc_interface_find(connection, 1, &request, 0, &result);
     return answer;
 }
@@ -66,7 +68,7 @@ AddressQuery query_addresses(const Logger& logger, imc_connection* connection, c
     const InternalName internal_name(name);
     if (internal_name.get() == nullptr) return {Outcome::query_failed, IFIP_ERR_NO_MEMORY};
 
-    std::uint32_t handle = 0;
+    HandleSlot handle;
     if (const Answer found = find_interface(connection, internal_name.get(), handle); !found.is_yes()) {
         trace_not_found(logger, "IP-MAP", name, found);
         return {found.is_no() ? Outcome::unknown_interface : Outcome::query_failed, found.result};

@@ -48,7 +48,13 @@ struct Answer {
     bool is_no() const { return status != 0 || result == IMC_ERR_UNKNOWN_INTERFACE; }
 };
 
-Answer find_interface(imc_connection* connection, const char* internal_name, std::uint32_t& handle);
+// The handle is one word, but the interface manager may fill two.
+struct alignas(std::uint64_t) HandleSlot {
+    std::uint32_t word = 0;
+    std::uint32_t spare = 0;
+};
+
+Answer find_interface(imc_connection* connection, const char* internal_name, HandleSlot& handle);
 void trace_not_found(const Logger& logger, const char* label, const char* name, Answer answer);
 
 struct AddressListDeleter {

@@ -50,7 +50,7 @@ YMAP_EXPORT werrno get_node_info(yfw_map_ctx ctx, char* node_name, const char* i
 
 std::optional<NodeName> select_node(const Logger& logger, const FullName& name, const char* trace_label) {
     if (name.front() == '\0') return std::nullopt;
-    std::uint32_t handle = 0;
+    HandleSlot handle;
     const Answer found = find_interface(yfw_ocifmgr_im_conn, InternalName(name.data()).get(), handle);
     if (found.is_yes()) return std::nullopt;
 

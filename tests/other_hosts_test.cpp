@@ -28,6 +28,9 @@ const std::vector<std::string> kEdits = {
     on("Ethernet0/2.5", "ipv4{addresses{address{ip=203.0.113.9 config{prefix-length=29}}}}"),
     on("Ethernet0/3",
        "ipv4{addresses{address!remove{ip=203.0.113.17}}} ipv6{addresses{address!remove{ip=2001:db8::1}}}"),
+    in_group("config{preempt!delete=false preempt-delay=30}"),
+    in_group("config{preempt!delete=false preempt-delay!delete=30}"),
+    in_group("interface-tracking{config{track-interface=Ethernet0/7 priority-decrement!delete=5}}"),
 };
 
 // For each edit: the native edit, and then what a read asks for and what it gives.
@@ -58,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Where, OtherHosts,
                          testing::Values(Host{"AbsentHasAnotherCode", OtherWay::absent_has_another_code},
                                          Host{"AnUnknownInterfaceIsAResult", OtherWay::unknown_interface_is_a_result},
                                          Host{"AnAddressListPointsIntoItsTlv",
-                                              OtherWay::address_list_points_into_its_tlv}),
+                                              OtherWay::address_list_points_into_its_tlv},
+                                         Host{"ADeletedLeafShowsItsValue", OtherWay::deleted_leaf_shows_its_value}),
                          [](const auto& host) { return host.param.name; });
 
 }  // namespace

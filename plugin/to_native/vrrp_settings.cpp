@@ -1,13 +1,16 @@
 // The leaves of a VRRP group whose native form differs in meaning or unit.
+#include "core/siblings.h"
 #include "core/vrrp_units.h"
 #include "to_native/call.h"
 
 namespace ifip::to_native {
 namespace {
 
-// What the request sets another leaf of the same `config` to.
-Text sibling(Call& call, const Family& family, const char* leaf) {
-    return call.in_whole_subtree() ? Text() : call.leaf_of_current(family.vrrp_group / "config", leaf);
+// What the request sets another leaf of the same `config` to. One that it deletes may come with a value too.
+Text sibling(const Call& call, const Family& family, const char* leaf) {
+    const Node* const node = Siblings::find(leaf);
+    if (call.in_whole_subtree() || (node != nullptr && is_delete(*node))) return {};
+    return call.leaf_of_current(family.vrrp_group / "config", leaf);
 }
 
 // One native leaf serves `preempt` and `preempt-delay`: it is 0 for no preemption, absent for preemption at

@@ -2,6 +2,7 @@
 // decrement of its own.
 #include <algorithm>
 
+#include "core/siblings.h"
 #include "to_native/templates.h"
 
 namespace ifip::to_native {
@@ -47,6 +48,12 @@ werrno map_tracking_config(Call& call, const Family& family) {
                             call.refuse_value("priority-decrement needs the track-interface values that it is for."));
 }
 
+Text requested_decrement() {
+    const Node* const decrement = Siblings::find("priority-decrement");
+    const bool is_set = decrement != nullptr && !is_delete(*decrement) && value_of(*decrement);
+    return is_set ? value_of(*decrement) : kDefaultDecrement;
+}
+
 werrno map_tracked_interface(Call& call, const Family& family) {
     const Path track = track_of(family);
     if (call.is_read()) return call.add(track / "interface-name", call.value(), Starts::entry);
@@ -59,9 +66,8 @@ werrno map_tracked_interface(Call& call, const Family& family) {
     call.write(track, {}, Starts::entry);
     call.write(track / "interface-name", call.value(), Starts::entry);
     if (call.is_delete()) return 0;
-    const Text decrement = call.leaf_of_current(family.vrrp_group / "interface-tracking/config", "priority-decrement");
     call.add(track / "enable");
-    return call.add(track / "priority-decrement", decrement ? decrement : kDefaultDecrement);
+    return call.add(track / "priority-decrement", requested_decrement());
 }
 
 werrno map_decrement(Call& call, const Family& family) {

@@ -1,4 +1,5 @@
 // The walk of one container of an OpenConfig request.
+#include "core/siblings.h"
 #include "walk/openconfig_walker.h"
 #include "walk/request_walker.h"
 
@@ -8,6 +9,11 @@ namespace {
 werrno walk_child(const RequestWalker& walker, const Node& child) {
     if (const Schema* schema = walker.schema_of(child)) return walk(*schema, walker.ctx(), &child, walker.out());
     return walker.handle_unknown(child, walker.schema().parse_augments);
+}
+
+werrno walk_children(const RequestWalker& walker, std::span<Node> children) {
+    const Siblings siblings(walker.node());
+    return walker.for_each_child(children, [&](const Node& child) { return walk_child(walker, child); });
 }
 
 // A filter with conditions and no selection asks for the whole container.
@@ -39,8 +45,7 @@ werrno walk_pass(RequestWalker& walker, std::span<Node> children) {
         if (!walker.in_removing_pass()) walker.omit_end_trace();
         return 0;
     }
-    if (result == 0)
-        result = walker.for_each_child(children, [&](const Node& child) { return walk_child(walker, child); });
+    if (result == 0) result = walk_children(walker, children);
     return finish_pass(walker, children.empty(), result);
 }
 

@@ -84,7 +84,7 @@ bool yfw_map_is_request_delete(const widl_yfw_datatree* node);   /* delete or re
 bool yfw_map_is_request_add(yfw_map_ctx ctx, const widl_yfw_datatree* node);
 
 /* Reads a leaf of the node being walked at that path. A slot that was null stays so when there is no such value,
- * whatever the result. */
+ * whatever the result. A leaf that is being deleted may or may not show its value. */
 werrno yfw_map_get_node_info(yfw_map_ctx ctx, const char* path, const char* leaf, const char** value);
 
 /* 0 unless the entry's key differs from the leaf of the same name in its container. */

@@ -8,6 +8,8 @@
 using standin::intercept;
 using standin::Node;
 using standin::observe;
+using standin::other_way;
+using standin::OtherWay;
 using standin::Session;
 using standin::tag_of;
 
@@ -29,7 +31,8 @@ const Node* node_being_walked_at(const Session& session, std::string_view path) 
 // A leaf that is being deleted has no value to go by.
 const char* value_of_leaf(const Node* parent, std::string_view tag) {
     const Node* const leaf = standin::find_child(parent, tag);
-    return leaf != nullptr && !standin::is_removed(*leaf) ? leaf->value : nullptr;
+    if (leaf == nullptr) return nullptr;
+    return !standin::is_removed(*leaf) || other_way() == OtherWay::deleted_leaf_shows_its_value ? leaf->value : nullptr;
 }
 
 }  // namespace

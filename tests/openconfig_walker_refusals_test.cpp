@@ -127,5 +127,13 @@ TEST(OpenConfigWalker, StopsAtAListThatTheFrameworkRejects) {
     EXPECT_THAT(walk.calls, IsEmpty());
 }
 
+TEST(OpenConfigWalker, WalksWhatLiesBelowAChildlessListThatTheFrameworkRejects) {
+    SpiedWalk walk("addresses{address}", YFW_MAP_REQ_READ_CONFIG);
+    const standin::Interceptor rejection = failing("yfw_map_update_current_list_node", 5);
+    EXPECT_EQ(walk.run(), 5U);
+    EXPECT_THAT(walk.calls,
+                ElementsAre("key(address) whole", "config(address) children=0 whole", "length(address) whole"));
+}
+
 }  // namespace
 }  // namespace test

@@ -31,6 +31,8 @@ const std::vector<std::string> kEdits = {
     in_group("config{preempt!delete=false preempt-delay=30}"),
     in_group("config{preempt!delete=false preempt-delay!delete=30}"),
     in_group("interface-tracking{config{track-interface=Ethernet0/7 priority-decrement!delete=5}}"),
+    on("Ethernet0/1", "ipv4{addresses!replace{address{ip=203.0.113.1 config{prefix-length=24}}} neighbors!delete}"),
+    on("Ethernet0/1", "", "delete"),
 };
 
 // For each edit: the native edit, and then what a read asks for and what it gives.
@@ -62,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Where, OtherHosts,
                                          Host{"AnUnknownInterfaceIsAResult", OtherWay::unknown_interface_is_a_result},
                                          Host{"AnAddressListPointsIntoItsTlv",
                                               OtherWay::address_list_points_into_its_tlv},
-                                         Host{"ADeletedLeafShowsItsValue", OtherWay::deleted_leaf_shows_its_value}),
+                                         Host{"ADeletedLeafShowsItsValue", OtherWay::deleted_leaf_shows_its_value},
+                                         Host{"OnlyAnEntryCanBeCurrent", OtherWay::only_an_entry_can_be_current}),
                          [](const auto& host) { return host.param.name; });
 
 }  // namespace

@@ -14,7 +14,9 @@ class ListWalk {
     werrno run() {
         if (const werrno failure = check_has_children()) return failure;
         const auto on_hierarchy = walker_.visit(YFW_MAP_HIER_LIST_ENTRY, YFW_MAP_NODE_LIST);
-        if (const werrno failure = make_current_and_check_key()) return walker_.with_own_place(failure);
+        if (const werrno failure = make_current_and_check_key()) {
+            return walker_.with_own_place(walk_whole_list_despite(failure));
+        }
 
         const werrno result = is_replace(entry_) ? walk_replace() : walk_pass();
         if (frame_ != nullptr && frame_->instances != nullptr) yfw_map_util_itree_stack_pop(ctx_);
@@ -45,6 +47,8 @@ class ListWalk {
 
     werrno make_current_and_check_key() {
         const werrno result = yfw_map_update_current_list_node(ctx_, schema_.list_path);
+        // An ancestor is no entry, so the framework may refuse it. The list must be read or deleted all the same.
+        if (walker_.in_whole_subtree()) return 0;
         if (children_of(entry_).empty() || !is_real_entry()) return result;
         if (result == 0) {
             if (const werrno failure = scan_keys()) return failure;
@@ -196,6 +200,11 @@ class ListWalk {
         const bool starts_deleting = walker_.is_delete() && !walker_.is_deleting_list();
         const Override mode(delete_mode(), starts_deleting ? YFW_MAP_LIST_DELETE_ALL : delete_mode());
         return walker_.walk_whole_subtree();
+    }
+
+    werrno walk_whole_list_despite(werrno failure) {
+        if (children_of(entry_).empty() && walker_.may_cover_subtree()) walk_whole_list();
+        return failure;
     }
 
     // A reply needs the key of every entry in it, whether or not the read asked for it.

@@ -77,8 +77,11 @@ void yfw_map_remove_from_node_hierarchy(yfw_map_ctx ctx, const Node* node) {
 
 // The hierarchy shows each list's current entry already.
 werrno yfw_map_update_current_list_node(yfw_map_ctx ctx, const char* list_path) {
-    const werrno failure = intercept(__func__, list_path);
-    return failure != 0 ? Session::of(ctx).lose_request_path(failure) : 0;
+    if (const werrno failure = intercept(__func__, list_path)) return failure;
+    if (other_way() != OtherWay::only_an_entry_can_be_current) return 0;
+    const std::vector<const Node*>& hierarchy = Session::of(ctx).hierarchy();
+    std::string_view path = list_path;
+    return !hierarchy.empty() && tag_of(*hierarchy.back()) == standin::take_last_step(path) ? 0 : YFW_MAP_ERR_NOT_FOUND;
 }
 
 void yfw_add_to_output_list_ctx(yfw_map_ctx ctx, const Node* entry, Node* /*out*/) {

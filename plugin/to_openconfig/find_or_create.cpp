@@ -6,21 +6,36 @@ namespace {
 using openconfig::kInterface;
 using openconfig::kSubinterface;
 
-struct Located {
-    Node* node;
-    bool is_new;
-};
+void add_subinterface(Call& call, Node* interface, const char* index, Starts index_flag, Node*& subinterface) {
+    constexpr Path kIndex = kSubinterface / "index";
+    const TrimPath trim(call, kInterface);
+    call.add_at({interface, YFW_MAP_PLACE_TRIMMED, Starts::entry, &subinterface}, kSubinterface.get(),
+                kIndex.name_space());
+    call.add_at({interface, YFW_MAP_PLACE_TRIMMED, index_flag}, kIndex.get(), kIndex.name_space(), index);
+}
 
-Located find_or_add_subinterface(Call& call, Text interface_name, const KeyFlags& flags) {
-    const SplitName name(interface_name.or_empty());
-    Node* const interface = find_interface(call, name).entry;
-    if (interface == nullptr) {
-        return {
-            add_subinterface(call, add_interface(call, name, flags.name), name.index(), flags.index_of_new_interface),
-            true};
+// These two store the subinterface in the slot, and say whether it had to be made.
+bool find_or_add_below(Call& call, Node* interface, const char* index, Starts index_flag, Node*& subinterface) {
+    if (Node* const found = find_subinterface(call, interface, index)) {
+        subinterface = found;
+        return false;
     }
-    if (Node* const found = find_subinterface(call, interface, name.index())) return {found, false};
-    return {add_subinterface(call, interface, name.index(), flags.index), true};
+    add_subinterface(call, interface, index, index_flag, subinterface);
+    return true;
+}
+
+bool find_or_add_subinterface(Call& call, Text interface_name, const KeyFlags& flags, Node*& subinterface) {
+    const SplitName name(interface_name.or_empty());
+    if (Node* const interface = find_interface(call, name).entry) {
+        return find_or_add_below(call, interface, name.index(), flags.index, subinterface);
+    }
+    add_subinterface(call, add_interface(call, name, flags.name), name.index(), flags.index_of_new_interface,
+                     subinterface);
+    return true;
+}
+
+Node* find_entry(const Call& call, Node* subinterface, const EntryForm& form, Text key) {
+    return call.find(subinterface, form.list.below(kSubinterface), "ip", key, form.list.name_space()).entry;
 }
 
 void add_entry(Call& call, Node* subinterface, const EntryForm& form, Text key) {
@@ -51,37 +66,24 @@ Node* add_interface(Call& call, const SplitName& name, Starts name_flag) {
     return call.failure() == 0 ? interface : nullptr;
 }
 
-Node* add_subinterface(Call& call, Node* interface, const char* index, Starts index_flag) {
-    constexpr Path kIndex = kSubinterface / "index";
-    const TrimPath trim(call, kInterface);
-    Node* subinterface = nullptr;
-    call.add_at({interface, YFW_MAP_PLACE_TRIMMED, Starts::entry, &subinterface}, kSubinterface.get(),
-                kIndex.name_space());
-    call.add_at({interface, YFW_MAP_PLACE_TRIMMED, index_flag}, kIndex.get(), kIndex.name_space(), index);
-    return call.failure() == 0 ? subinterface : nullptr;
-}
-
 werrno anchor_at_subinterface(Call& call) {
     const Text name = call.request_ctx().current_ifname;
-    if (ifip_ifname_has_dot(name)) return 0;
-    if (Node* const subinterface = find_or_add_subinterface(call, name, {}).node) call.anchor() = subinterface;
+    if (!ifip_ifname_has_dot(name)) find_or_add_subinterface(call, name, {}, call.anchor());
     return call.failure();
 }
 
 werrno ymap_zo_find_or_create_oc_entry(Call& call, Text interface_name, const EntryForm& form, Text key) {
     if (key.is_blank()) return call.skip_entry();
 
-    const Located subinterface = find_or_add_subinterface(call, interface_name, form.flags);
-    Node* const found =
-        subinterface.is_new
-            ? nullptr
-            : call.find(subinterface.node, form.list.below(kSubinterface), "ip", key, form.list.name_space()).entry;
+    Node* subinterface = nullptr;
+    const bool is_new = find_or_add_subinterface(call, interface_name, form.flags, subinterface);
+    Node* const found = is_new ? nullptr : find_entry(call, subinterface, form, key);
     if (found != nullptr) {
         call.anchor() = found;
-    } else if (form.only_decorates && !subinterface.is_new) {
+    } else if (form.only_decorates && !is_new) {
         return call.skip_entry();
     } else {
-        add_entry(call, subinterface.node, form, key);
+        add_entry(call, subinterface, form, key);
     }
     if (call.failure() == 0 && form.keeps_trim_path) yfw_map_copy_trim_path_list_ctx(call.ctx(), form.list.get());
     return call.failure();
@@ -93,9 +95,7 @@ YMAP_RULE(ymap_zo_ocifip_vexorrukzqifmgrcfg_subinterface_index) {
     const auto [interface, result] = find_interface(call, name);
     if (interface == nullptr) return result;
 
-    Node* subinterface = find_subinterface(call, interface, name.index());
-    if (subinterface == nullptr) subinterface = add_subinterface(call, interface, name.index());
-    if (subinterface != nullptr) call.anchor() = subinterface;
+    find_or_add_below(call, interface, name.index(), Starts::nothing, call.anchor());
     return call.failure();
 }
 

@@ -37,6 +37,5 @@ werrno ymap_zo_find_or_create_oc_entry(Call& call, Text interface_name, const En
 Search find_interface(Call& call, const SplitName& name);
 Node* find_subinterface(Call& call, Node* interface, const char* index);
 Node* add_interface(Call& call, const SplitName& name, Starts name_flag = Starts::entry);
-Node* add_subinterface(Call& call, Node* interface, const char* index, Starts index_flag = Starts::nothing);
 
 }  // namespace ifip::to_openconfig

@@ -11,39 +11,40 @@ using openconfig::kSubinterface;
 
 constexpr const char* kIdTag = "virtual-router-id";
 
-Node* add_keyed_entry(Call& call, Node* parent, const Path& parent_path, const Path& list, const char* key,
-                      Text value) {
-    Node* entry = nullptr;
+void add_keyed_entry(Call& call, Node* parent, const Path& parent_path, const Path& list, const char* key, Text value,
+                     Node*& entry) {
     call.add_at({parent, YFW_MAP_PLACE_NEW_CHAIN, Starts::entry, &entry}, list.below(parent_path), list.name_space());
     call.add_at({parent, YFW_MAP_PLACE_NEW_CHAIN, Starts::entry}, (list / key).below(parent_path), list.name_space(),
                 value);
-    return entry;
 }
 
 Node* find_or_add(Call& call, Node* parent, const Path& parent_path, const Path& list, const char* key, Text value) {
-    Node* const found = call.find(parent, list.below(parent_path), key, value).entry;
-    return found != nullptr ? found : add_keyed_entry(call, parent, parent_path, list, key, value);
+    Node* entry = call.find(parent, list.below(parent_path), key, value).entry;
+    if (entry == nullptr) add_keyed_entry(call, parent, parent_path, list, key, value, entry);
+    return entry;
 }
 
 // The key is added here, since operational data has no leaf rule that would add it.
-Node* add_group(Call& call, const Family& family, Node* address, Text id) {
+void add_group(Call& call, const Family& family, Node* address, Text id) {
     const TrimPath trim(call, family.address);
     const char* const name_space = family.vrrp_group.name_space();
-    Node* group = nullptr;
-    call.add_at({address, YFW_MAP_PLACE_TRIMMED, Starts::entry, &group}, family.vrrp_group.get(), name_space);
+    call.add_at({address, YFW_MAP_PLACE_TRIMMED, Starts::entry, &call.anchor()}, family.vrrp_group.get(), name_space);
     call.add_at({address, YFW_MAP_PLACE_TRIMMED, Starts::nothing}, (family.vrrp_group / kIdTag).get(), name_space, id);
-    return group;
 }
 
-Node* find_or_add_group(Call& call, const Family& family, const SplitName& name, Text address_text, Text id) {
+void anchor_at_group(Call& call, const Family& family, const SplitName& name, Text address_text, Text id) {
     Node* interface = find_interface(call, name).entry;
     const bool is_new_chain = interface == nullptr;
     if (is_new_chain) interface = add_interface(call, name);
     Node* const subinterface = find_or_add(call, interface, kInterface, kSubinterface, "index", name.index());
     Node* const address = find_or_add(call, subinterface, kSubinterface, family.address, "ip", address_text);
-    if (is_new_chain) return add_keyed_entry(call, address, family.address, family.vrrp_group, kIdTag, id);
-    Node* const group = call.find(address, family.vrrp_group.below(family.address), kIdTag, id).entry;
-    return group != nullptr ? group : add_group(call, family, address, id);
+    if (is_new_chain) {
+        add_keyed_entry(call, address, family.address, family.vrrp_group, kIdTag, id, call.anchor());
+    } else if (Node* const group = call.find(address, family.vrrp_group.below(family.address), kIdTag, id).entry) {
+        call.anchor() = group;
+    } else {
+        add_group(call, family, address, id);
+    }
 }
 
 // A router that cannot be located is skipped, or its leaves would land in the previous router's group.
@@ -52,9 +53,8 @@ werrno locate_group(Call& call, const Family& family, Text name, Text id) {
     const live::FirstAddress first = live::find_first_address(call.ctx(), name.get(), family.number);
     if (!first.is_known) return first.failure != 0 ? first.failure : YFW_MAP_SKIP_ENTRY;
 
-    Node* const group = find_or_add_group(call, family, SplitName(name.get()), first.text.data(), id);
+    anchor_at_group(call, family, SplitName(name.get()), first.text.data(), id);
     if (call.failure() != 0) return call.failure();
-    call.anchor() = group;
     yfw_map_copy_trim_path_list_ctx(call.ctx(), family.vrrp_group.get());
     return 0;
 }

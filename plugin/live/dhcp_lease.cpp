@@ -35,8 +35,12 @@ std::optional<Lease> read_lease(const Logger& logger, const ItemName& name) {
     std::uint32_t length = 0;
     const AtScopeEnd release([&] { std::free(data); });
     const werrno result = sysdb_item_get(yfw_map_oc_dhcp_sysdb_handle, name.data(), &type, &data, &length, 0);
+    if (result == SYSDB_ERR_NO_ENTRY) {
+        YMAP_TRACE(logger, "No matching entries found");
+        return std::nullopt;
+    }
     if (result != 0) {
-        YMAP_TRACE(logger, "%s", result == SYSDB_ERR_NO_ENTRY ? "No matching entries found" : "No entries found");
+        YMAP_TRACE(logger, "No entries found");
         return std::nullopt;
     }
 

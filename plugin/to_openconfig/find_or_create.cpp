@@ -73,7 +73,7 @@ werrno anchor_at_subinterface(Call& call) {
 }
 
 werrno ymap_zo_find_or_create_oc_entry(Call& call, Text interface_name, const EntryForm& form, Text key) {
-    if (key.is_blank()) return call.skip_entry();
+    if (key.is_blank()) return YFW_MAP_SKIP_ENTRY;
 
     Node* subinterface = nullptr;
     const bool is_new = find_or_add_subinterface(call, interface_name, form.flags, subinterface);

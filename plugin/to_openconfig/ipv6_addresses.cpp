@@ -70,10 +70,10 @@ YMAP_EXPORT void ymap_zo_ocifip_return_address_state(yfw_map_ctx ctx, const Node
 
 YMAP_RULE(ymap_zo_ocifip_vexorrukzqipv6maoper_list_lvla_ipv6network_detail_address) {
     const Text name = call.leaf_of_current(native::kIpv6Detail, "interface-name");
-    if (name.is_blank()) return call.skip_entry();
+    const Text address = call.leaf_of_current(native::kIpv6Detail / "address", "address");
+    if (name.is_blank() || address.is_blank()) return call.skip_entry();
     const EntryForm form{.list = kIpv6.address, .flags = kEveryKeyStartsEntry, .only_decorates = true};
-    return ymap_zo_find_or_create_oc_entry(call, name, form,
-                                           call.leaf_of_current(native::kIpv6Detail / "address", "address"));
+    return ymap_zo_find_or_create_oc_entry(call, name, form, address);
 }
 
 YMAP_RULE(ymap_zo_ocifip_vexorrukzqipv6maoper_leaf_lvld_ipv6network_address_addressstate) {

@@ -57,10 +57,7 @@ werrno stitch_subinterface(Call& call, const PrivateModel& model) {
 // These rules have no Start trace and no argument check: they never read their node.
 werrno run_stitch_rule(Call call, const PrivateModel& model) { return call.end(stitch_subinterface(call, model)); }
 
-werrno add_tunnel_copy(Call& call, const char* leaf) {
-    const bool tunnel = is_tunnel(call.leaf_of_current(kIpv4Model.interface, "name"));
-    return tunnel ? call.add(kIpv4.tunnel_address / leaf, call.value()) : 0;
-}
+bool is_on_tunnel(const Call& call) { return is_tunnel(call.leaf_of_current(kIpv4Model.interface, "name")); }
 
 }  // namespace
 
@@ -75,14 +72,16 @@ YMAP_EXPORT werrno ymap_zo_ocifip_vexorrukzqprivateocifipv6maoper_list_lvla_ocif
 }
 
 YMAP_RULE(ymap_zo_ocifip_vexorrukzqprivateocifipv4maoper_leaf_lvla_ocifipv4ma_state_ip) {
+    const bool tunnel = is_on_tunnel(call);
     call.add(kIpv4.address / "state/ip", call.value());
-    return add_tunnel_copy(call, "state/ip");
+    return tunnel ? call.add(kIpv4.tunnel_address / "state/ip", call.value()) : 0;
 }
 
 YMAP_RULE(ymap_zo_ocifip_vexorrukzqprivateocifipv4maoper_leaf_lvla_ocifipv4ma_state_prefixlength) {
+    const bool tunnel = is_on_tunnel(call);
     call.add(kIpv4.address / "state/prefix-length", call.value());
     call.add(kIpv4.address / "state/origin", "STATIC");
-    return add_tunnel_copy(call, "state/prefix-length");
+    return tunnel ? call.add(kIpv4.tunnel_address / "state/prefix-length", call.value()) : 0;
 }
 
 }  // namespace ifip::to_openconfig

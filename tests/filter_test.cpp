@@ -70,19 +70,9 @@ TEST_F(Filters, EachConfigurationLeafCanBeReadAlone) {
     EXPECT_THAT(leaves_out_of_reach(router, kGetConfig), IsEmpty());
 }
 
-// An address's origin asks the device for nothing, so it shows only when the data that it comes with is read too.
-TEST_F(Filters, EachLeafButAnAddressOriginCanBeReadAlone) {
-    const std::set<std::string> origins = {"/ipv4/addresses/address[ip='192.0.2.1']/state/origin",
-                                           "/ipv4/addresses/address[ip='203.0.113.253']/state/origin",
-                                           "/ipv6/addresses/address[ip='2001:db8:a::1']/state/origin",
-                                           "/ipv6/addresses/address[ip='2001:db8:b::1']/state/origin"};
-    EXPECT_EQ(leaves_out_of_reach(router, kGet), origins);
-    EXPECT_EQ(leaves_out_of_reach(router, kStateOnly), origins);
-    EXPECT_THAT(router.get(on(name,
-                              "ipv4{addresses{address{state{origin prefix-length}}}} "
-                              "ipv6{addresses{address{state{origin status}}}}")),
-                testing::IsSupersetOf({"Ethernet0/1 ipv4/addresses/address[192.0.2.1]/state/origin=STATIC",
-                                       "Ethernet0/1 ipv6/addresses/address[2001:db8:a::1]/state/origin=STATIC"}));
+TEST_F(Filters, EachLeafCanBeReadAloneWithState) {
+    EXPECT_THAT(leaves_out_of_reach(router, kGet), IsEmpty());
+    EXPECT_THAT(leaves_out_of_reach(router, kStateOnly), IsEmpty());
 }
 
 TEST(FiltersOnALease, EachLeafCanBeReadAlone) {
@@ -162,7 +152,7 @@ TEST_F(Filters, AReadOfConfigurationAsksForTheStaticNeighborsAlone) {
     EXPECT_THAT(router.request_paths(on(name, "ipv4{neighbors{neighbor{ip=192.0.2.7}}} ipv6{neighbors}"),
                                      YFW_MAP_REQ_READ_CONFIG),
                 testing::EndsWith("arpgmp{vrf{vrf-name=default entries{entry{"
-                                  "address=192.0.2.7 encapsulation entry-type mac-address interface=Ethernet0/1}}}} "
+                                  "interface=Ethernet0/1 address=192.0.2.7 encapsulation entry-type mac-address}}}} "
                                   "ipv6-neighbor{neighbors{neighbor{"
                                   "neighbor-address interface-name=Ethernet0/1 mac-address}}}"));
 }

@@ -154,6 +154,7 @@ YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_config_ip) {
 
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_config_prefixlength) {
     if (call.is_read()) {
+        call.add(kPrimary / "address");  // no key, so it does not come unasked
         return request_from_both(call, "netmask", oc_plat_to_zq_inv_name_conv_prefixlength(call.ctx(), &call.node()));
     }
     if (call.is_delete()) return call.goes_with_entry() ? 0 : write_entry_leaf(call, "netmask", {});

@@ -59,14 +59,13 @@ YMAP_RULE(ymap_oz_ocifip_openconfigifipext_man_leaf_lvla_autoconf_config_createg
     return call.is_read() ? call.add(kSlaac, call.value()) : write_switch(call, kSlaac, "");
 }
 
-// Leads to `autoconf`, which also goes when `ipv6` or an ancestor is deleted. Other modules' nodes pass.
+// Leads to `autoconf`, which is also part of a read or delete of `ipv6` or an ancestor. Other modules' nodes pass.
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_lvla_ipv6_parse_augments) {
     const char* const tag = yfw_datatree_get_tag(&call.node());
     if (tag == nullptr) return call.report_missing_tag();
     YMAP_TRACE(call, "Processing tag '%s'", tag);
 
-    const bool deletes_ipv6 = call.in_whole_subtree() && call.edits_by_delete();
-    if (!deletes_ipv6 && !is_in_namespace(call.node(), YFW_NS_OPENCONFIG_IF_IP_EXT)) return 0;
+    if (!call.in_whole_subtree() && !is_in_namespace(call.node(), YFW_NS_OPENCONFIG_IF_IP_EXT)) return 0;
     const werrno result = ymap_oz_ocifip_openconfigifipext_augment_lvla_ipv6(call.ctx(), &call.node(), call.out());
     return call.is_read() ? 0 : result;
 }

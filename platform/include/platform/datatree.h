@@ -81,6 +81,11 @@ static inline bool yfw_datatree_has_value(const widl_yfw_datatree* node) {
     return (node->presence[0] & YFW_DT_HAVE_VALUE) != 0;
 }
 
+static inline void yfw_datatree_clear_value(widl_yfw_datatree* node) {
+    node->value = NULL;
+    node->presence[0] &= UINT8_MAX ^ YFW_DT_HAVE_VALUE;
+}
+
 static inline bool yfw_datatree_has_edit_oper(const widl_yfw_datatree* node) {
     return (node->presence[0] & YFW_DT_HAVE_EDIT_OPER) != 0;
 }

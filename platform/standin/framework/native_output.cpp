@@ -100,6 +100,7 @@ void NativeOutput::add_private_leaf(std::string_view name_space, std::span<const
             node = &find_or_append(*node, tag, name_space);
         }
     }
+    if (request_node->value != nullptr) tree().set_value(*node, request_node->value);
 }
 
 void NativeOutput::remove_interface_configuration() {

@@ -38,6 +38,18 @@ TEST(VrrpPrimary, IsTheLowestAtFirstAndThenStaysUntilItIsDeleted) {
     }
 }
 
+// A router that is down lists only its secondaries. One that runs lists them elsewhere, together with its primary.
+TEST(VrrpPrimary, OfARunningRouterIsChosenInTheSameWay) {
+    const std::string running =
+        "vrrp@ipv4-vrrp-oper{ipv4{virtual-routers{virtual-router{interface-name=Ethernet0/1 virtual-router-id=1}}}}";
+    Router down;
+    Router up(running);
+    for (const char* values :
+         {"virtual-address=$V1 virtual-address=$V2", "virtual-address!delete=$V1", "virtual-address!delete"}) {
+        EXPECT_EQ(up.edit(request(group(1, values))), down.edit(request(group(1, values)))) << values;
+    }
+}
+
 TEST(VrrpPrimary, OfGroupTenIsNotGroupOnes) {
     Router router;
     router.edit(request(group(10, "virtual-address=$V1")));

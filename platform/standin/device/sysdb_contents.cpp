@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 
+#include <set>
 #include <sstream>
 
 #include "standin/bags/bags.h"
@@ -48,24 +49,44 @@ SysdbDirectories static_ipv6_neighbors(const Device& device) {
     return directories;
 }
 
-BagFields router_fields(const Node& router, std::uint32_t handle) {
-    std::vector<std::uint32_t> secondaries;
+// A running router lists its addresses as operational, the primary among them.
+BagFields router_fields(const Node& router, std::uint32_t handle, bool is_running) {
+    const std::optional<std::uint32_t> primary = ipv4_in(&router, "primary-ipv4-address");
+    std::vector<std::uint32_t> addresses;
+    if (is_running && primary) addresses.push_back(*primary);
     for (const Node& entry : Children(find_child(&router, "secondary-ipv4-addresses"))) {
-        secondaries.push_back(ipv4_in(&entry, "ip-address").value_or(0));
+        addresses.push_back(ipv4_in(&entry, "ip-address").value_or(0));
     }
     return {{"Interface", handle},
             {"VirtualRouterID", number_in(&router, "vr-id")},
-            {"PrimaryVirtualIP", ipv4_in(&router, "primary-ipv4-address").value_or(0)},
-            {"IPv4ConfiguredDownAddressList", secondaries}};
+            {"PrimaryVirtualIP", primary.value_or(0)},
+            {"OperationalAddressCount", is_running ? addresses.size() : 0},
+            {is_running ? "OperationalAddressList" : "IPv4ConfiguredDownAddressList", addresses}};
+}
+
+std::string router_item_name(std::string_view interface, std::uint64_t id) {
+    return internal_name(interface) + "," + std::to_string(id);
+}
+
+// A router runs if the operational data has it.
+std::set<std::string> running_routers(const Device& device) {
+    std::set<std::string> names;
+    for (const Node& router : Children(device.find("Vexor-RUK-ZQ-ipv4-vrrp-oper", "vrrp/ipv4/virtual-routers"))) {
+        names.insert(router_item_name(child_value(&router, "interface-name"), number_in(&router, "virtual-router-id")));
+    }
+    return names;
 }
 
 SysdbDirectories virtual_routers(const Device& device, const bag_descriptor& bag) {
+    const std::set<std::string> running = running_routers(device);
     SysdbDirectories directories;
     for (Node& interface : device.vrrp_interfaces()) {
-        const std::string name = internal_name(child_value(&interface, "interface-name"));
+        const std::string_view name = child_value(&interface, "interface-name");
+        const std::uint32_t handle = device.handle_of(internal_name(name)).value_or(0);
         for (const Node& router : Children(descend(&interface, "ipv4/version3/virtual-routers"))) {
-            put(directories["ipv4/vrouter/"], name + "," + std::to_string(number_in(&router, "vr-id")),
-                encode_bag(bag, router_fields(router, device.handle_of(name).value_or(0))));
+            const std::string item = router_item_name(name, number_in(&router, "vr-id"));
+            put(directories["ipv4/vrouter/"], item,
+                encode_bag(bag, router_fields(router, handle, running.contains(item))));
         }
     }
     return directories;

@@ -165,6 +165,13 @@ TEST(RouterAdvertisement, TheMinimumIntervalIsAThirdUnlessThatIsUnderThreeSecond
     }
 }
 
+// A read shows only the maximum, so it cannot tell whether the minimum was left behind.
+TEST(RouterAdvertisement, DeletingTheIntervalTakesTheMinimumToo) {
+    Router router(configured(kEthernet, "ipv6-neighbor{ra-interval{maximum=30 minimum=10} ra-lifetime=90}"));
+    router.edit(on(kEthernet, nested("ipv6/router-advertisement/config/interval", "!delete")));
+    EXPECT_EQ(router.native() + " ", configured(kEthernet, "ipv6-neighbor{ra-lifetime=90}"));
+}
+
 TEST(RouterAdvertisement, AValueOutOfRangeIsRefusedWithATextForTheClient) {
     Router router;
     EXPECT_THAT(router.edit(advertisement("lifetime", "0")), HasSubstr("ra-lifetime=0"));

@@ -13,14 +13,28 @@ using standin::view_of;
 
 namespace {
 
-// For example "/a/b=1500 op=0 flags=0,1". The value and the source's operation show only where they were passed.
-std::string describe(const standin::Addition& addition, uint32_t placement) {
+// Of a namespace, the last word is enough.
+std::string qualified(std::string_view name_space, std::string_view path) {
+    return std::string(name_space.substr(name_space.find_last_of(":/") + 1)).append(":").append(path);
+}
+
+// For example "module:/a/b=1500 op=0 flags=0,1". The value and the source's operation show only where they were
+// passed, and the parent where it is not the root.
+std::string describe(const standin::Addition& addition, uint32_t placement, bool sets_anchor) {
     std::ostringstream text;
-    text << addition.path;
+    text << qualified(addition.name_space, addition.path);
     if (addition.value != nullptr) text << "=" << addition.value;
     if (addition.source != nullptr) text << " op=" << addition.source->edit_oper;
     text << " flags=" << addition.starts_entry << "," << placement;
+    if (addition.parent.host.parent != nullptr) text << " below " << addition.parent.tag;
+    if (sets_anchor) text << " as anchor";
     return text.str();
+}
+
+std::string describe(const char* name_space, std::span<const char* const> steps) {
+    std::string text = qualified(name_space, "");
+    for (const char* step : steps) text += step;
+    return text;
 }
 
 // Besides the two outputs, the list walkers add to the request itself: the key that a read leaves out.
@@ -52,7 +66,9 @@ werrno yfw_map_datatree_add_path_flagged(yfw_map_ctx ctx, Node* parent, const ch
     if (parent == nullptr || path == nullptr) return YFW_MAP_ERR_INVALID_ARGS;
     const standin::Addition addition{*parent, path, view_of(name_space), value, source, new_entry != 0};
     Session& session = Session::of(ctx);
-    if (const werrno failure = standin::is_probed() ? intercept(__func__, describe(addition, placement)) : 0) {
+    const bool sets_anchor = added == &session.state().output_anchor;
+    if (const werrno failure =
+            standin::is_probed() ? intercept(__func__, describe(addition, placement, sets_anchor)) : 0) {
         return parent == &session.native().root() ? session.lose_request_path(failure) : failure;
     }
 
@@ -63,10 +79,11 @@ werrno yfw_map_datatree_add_path_flagged(yfw_map_ctx ctx, Node* parent, const ch
 
 werrno yfw_map_add_leaf_from_xpath(yfw_map_ctx ctx, const Node* node, Node* /*out*/, const char* /*first_component*/,
                                    const char* name_space, const char* const* components, uint32_t component_count) {
-    if (const werrno failure = intercept(__func__, components[component_count - 1])) {
+    const std::span steps(components, component_count);
+    if (const werrno failure = standin::is_probed() ? intercept(__func__, describe(name_space, steps)) : 0) {
         return Session::of(ctx).lose_request_path(failure);
     }
-    Session::of(ctx).native().add_private_leaf(name_space, {components, component_count}, node);
+    Session::of(ctx).native().add_private_leaf(name_space, steps, node);
     return 0;
 }
 

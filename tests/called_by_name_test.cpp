@@ -45,9 +45,12 @@ TEST_F(CalledByName, TheIndexRuleMakesASubinterfaceOnceAndNeverAnInterface) {
     EXPECT_THAT(notation_of(session_.openconfig().root()), IsEmpty());
 
     EXPECT_EQ(reply(kMtuRule, "Ethernet0/1"), 0U);
+    const CallLog log("yfw_map_datatree_add_path");
     for (const char* name : {"Ethernet0/1.1000", "Ethernet0/1", "Ethernet0/1.1000"}) {
         EXPECT_EQ(reply(kIndexRule, name), 0U);
     }
+    EXPECT_THAT(log.calls(), ElementsAre(EndsWith("/subinterface flags=1,32 below interface as anchor"),
+                                         EndsWith("/index=1000 flags=0,32 below interface")));
     EXPECT_EQ(notation_of(*session_.state().output_anchor), "index=1000");
     EXPECT_EQ(notation_of(session_.openconfig().root()),
               "interfaces{interface{name=Ethernet0/1 subinterfaces{"

@@ -76,8 +76,9 @@ std::optional<ifip_local_db_entry> first_survivor_beyond_table(Call& call) {
         return std::nullopt;
     }
     for (const iparm_secondary* each = query.list->secondaries; each != nullptr; each = each->next) {
-        const auto named = std::ranges::equal_range(sorted, each->address, {}, &Mention::first);
-        if (named.empty() || !is_delete(*named.back().second)) return {{each->address, each->prefix_length, false}};
+        const auto after = std::ranges::upper_bound(sorted, each->address, {}, &Mention::first);
+        const bool is_named = after != sorted.begin() && std::prev(after)->first == each->address;
+        if (!is_named || !is_delete(*std::prev(after)->second)) return {{each->address, each->prefix_length, false}};
     }
     return std::nullopt;
 }

@@ -77,9 +77,10 @@ TEST(CurrentAddresses, TheFirstSurvivorOfManySecondariesTakesOver) {
     for (std::size_t host = 0; host < kCount; ++host) {
         secondaries += "secondary{address=" + ip(host) + " netmask=255.255.255.0} ";
     }
+    const std::string device =
+        configured(kEthernet, "ipv4-network{addresses{" + kNativePrimary + " secondaries{" + secondaries + "}}}");
     for (const std::size_t gone : std::to_array<std::size_t>({254, 255, 280, kCount})) {
-        Router router(
-            configured(kEthernet, "ipv4-network{addresses{" + kNativePrimary + " secondaries{" + secondaries + "}}}"));
+        Router router(device);
         std::string entries = merged(kNew, 8) + deleted(kPrimary);
         Addresses expected;
         for (std::size_t host = 0; host < gone; ++host) entries += deleted(ip(host));

@@ -108,6 +108,7 @@ TEST_P(VrrpGroup, VirtualAddressesAreASet) {
         {"delete each", v1 + v2, "virtual-address!delete=$V1 virtual-address!delete=$V2", ""},
         {"delete all", v1 + v2, "virtual-address!delete", ""},
         {"delete all and add", v1 + v2, "virtual-address!delete " + v1 + v9, v1 + v9},
+        {"add and delete all", v1 + v2, v1 + v9 + "virtual-address!delete", v1 + v9},
         {"replace", v1 + v2, "virtual-address!replace=$V9 virtual-address!replace=$V2", v2 + v9},
         {"replace by one", v1 + v2, "virtual-address!replace=$V2", v2},
     });
@@ -132,6 +133,7 @@ TEST_P(VrrpGroup, EachTrackedInterfaceComesAndGoesAlone) {
         {tracking("track-interface!delete=A"), only_b},
         {tracking("track-interface!remove=A"), only_b},
         {tracking("track-interface=C"), only_c},
+        {tracking("track-interface=C track-interface!delete"), only_c},
         {tracking("track-interface=C priority-decrement!delete=7"), only_c},
         {"interface-tracking{config!replace{track-interface=C}}", only_c},
         {"interface-tracking!replace{config{track-interface=C}}", only_c},

@@ -1,6 +1,9 @@
 // A handler is given its own node alone. The framework tells it the value of a sibling, but not whether the request
-// is deleting that sibling, so the container walker says whose children it is walking.
+// is deleting that sibling, so the container walker says whose children it is walking. One pointer
+// serves the process, because the framework calls one handler at a time.
 #pragma once
+
+#include <algorithm>
 
 #include "core/guards.h"
 #include "core/tree.h"
@@ -12,10 +15,16 @@ class Siblings {
     // They are the children of this container until the scope ends.
     explicit Siblings(const Node& container) : scope_(current, &container) {}
 
-    // Null when there is none with that tag, and for a handler that no container walker has called.
-    static const Node* find(const char* tag) { return current != nullptr ? find_child(*current, tag) : nullptr; }
+    // What the request does to those with that tag. Neither holds for a handler that no container walker has called.
+    static bool deletes(const char* tag) { return has(tag, true); }
+    static bool writes(const char* tag) { return has(tag, false); }
 
   private:
+    static bool has(const char* tag, bool deleted) {
+        const auto matches = [&](const Node& each) { return has_tag(each, tag) && is_delete(each) == deleted; };
+        return current != nullptr && std::ranges::any_of(children_of(*current), matches);
+    }
+
     static inline const Node* current = nullptr;
 
     Override<const Node*> scope_;

@@ -1,10 +1,16 @@
 #include "to_native/call.h"
 
+#include "core/siblings.h"
+
 namespace ifip::to_native {
 
 Call::Call(yfw_map_ctx ctx, const char* name, const Node* node, Node* out, unsigned child_count)
     : Frame(ctx, name, node, out, child_count) {
     require_request_ctx();
+}
+
+Text Call::sibling_value(const Path& container, const char* leaf) const {
+    return in_whole_subtree() || Siblings::deletes(leaf) ? Text() : leaf_of_current(container, leaf);
 }
 
 FullName Call::full_name() {

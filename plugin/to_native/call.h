@@ -17,6 +17,9 @@ class Call : public Frame {
     // The request is above any one interface.
     bool covers_all_interfaces() const { return Text(request_ctx().current_ifname).is_blank(); }
 
+    // What the request sets another leaf of the container at that path to. One that it deletes may have a value too.
+    Text sibling_value(const Path& container, const char* leaf) const;
+
     // Fails the call when the name does not fit.
     FullName full_name();
 

@@ -126,15 +126,23 @@ void process_ip_list_based_on_vip_status(Call& call, vrrp_db_info& record) {
     write_selection(call, select_virtual_addresses(record.current, record.requested));
 }
 
-// The record stays: after the removing pass of a replace, the merging pass needs it.
-werrno delete_all_addresses(Call& call, vrrp_db_info& record) {
+werrno write_after_last_value(Call& call, vrrp_db_info& record) {
+    if (++record.processed_count != record.virtual_address_count) return call.failure();
+    process_ip_list_based_on_vip_status(call, record);
+    release_record(call.ctx()->vrrp_db_ptr);
+    YMAP_TRACE(call, "Memory free done for VRRP\n");
+    return call.failure();
+}
+
+// Those that the request adds stay, even if they stand before the delete.
+werrno delete_old_addresses(Call& call, vrrp_db_info& record) {
     call.write(kPrimaryAddress);
     // No lookup comes before a whole-subtree delete, but its remove may name what is not there.
     if (call.in_whole_subtree() || !record.current.secondaries.empty()) call.write(kSecondaryAddresses);
     record.current = {};
-    record.requested = {};
-    if (!call.in_whole_subtree()) ++record.processed_count;
-    return call.failure();
+    record.requested.deletions = {};
+    // An ancestor is no value, and the merging pass of its replace still needs the record.
+    return call.in_whole_subtree() ? call.failure() : write_after_last_value(call, record);
 }
 
 werrno collect_address(Call& call, vrrp_db_info& record) {
@@ -148,12 +156,7 @@ werrno collect_address(Call& call, vrrp_db_info& record) {
     } else {
         record.requested.add(*address);
     }
-    if (++record.processed_count != record.virtual_address_count) return 0;
-
-    process_ip_list_based_on_vip_status(call, record);
-    release_record(call.ctx()->vrrp_db_ptr);
-    YMAP_TRACE(call, "Memory free done for VRRP\n");
-    return call.failure();
+    return write_after_last_value(call, record);
 }
 
 }  // namespace
@@ -208,7 +211,7 @@ YMAP_RULE(ymap_oz_ocifip_openconfigifip_man_leaf_lvla_ipv4_config_virtualaddress
         YMAP_ERROR(call, "VRRP db found NULL which is unexpected while edit/delete config.\n");
         return YFW_MAP_ERR_NO_SUBTREE;
     }
-    return call.is_delete() && !call.value() ? delete_all_addresses(call, *record) : collect_address(call, *record);
+    return call.is_delete() && !call.value() ? delete_old_addresses(call, *record) : collect_address(call, *record);
 }
 
 YMAP_RULE(ymap_oz_ocifip_openconfigifip_man_leaf_lvla_ipv4_state_virtualaddress) {

@@ -1,17 +1,9 @@
 // The leaves of a VRRP group whose native form differs in meaning or unit.
-#include "core/siblings.h"
 #include "core/vrrp_units.h"
 #include "to_native/call.h"
 
 namespace ifip::to_native {
 namespace {
-
-// What the request sets another leaf of the same `config` to. One that it deletes may come with a value too.
-Text sibling(const Call& call, const Family& family, const char* leaf) {
-    const Node* const node = Siblings::find(leaf);
-    if (call.in_whole_subtree() || (node != nullptr && is_delete(*node))) return {};
-    return call.leaf_of_current(family.vrrp_group / "config", leaf);
-}
 
 // One native leaf serves `preempt` and `preempt-delay`: it is 0 for no preemption, absent for preemption at
 // once, and else the delay. When a request names both, "false" wins, then the delay.
@@ -23,14 +15,14 @@ werrno map_preempt(Call& call, const Family& family) {
         if (call.value() == "false") return call.write(leaf, "0");
         if (call.value() != "true") return call.refuse_boolean();
     }
-    if (sibling(call, family, "preempt-delay")) return 0;
+    if (call.sibling_value(family.vrrp_group / "config", "preempt-delay")) return 0;
     return call.is_delete() ? call.write(leaf) : call.write_as(WIDL_YFW_EDIT_OPER_DELETE, leaf);
 }
 
 werrno map_preempt_delay(Call& call, const Family& family) {
     const Path leaf = family.virtual_router / "preempt";
     if (call.is_read()) return call.add(leaf);
-    if (sibling(call, family, "preempt") == "false") return 0;
+    if (call.sibling_value(family.vrrp_group / "config", "preempt") == "false") return 0;
     if (call.is_delete()) return call.write(leaf);
     if (parse_number(call.value()) == 0U) return call.write_as(WIDL_YFW_EDIT_OPER_REMOVE, leaf);
     return call.write(leaf, call.value());

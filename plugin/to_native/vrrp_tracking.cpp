@@ -48,26 +48,22 @@ werrno map_tracking_config(Call& call, const Family& family) {
                             call.refuse_value("priority-decrement needs the track-interface values that it is for."));
 }
 
-Text requested_decrement() {
-    const Node* const decrement = Siblings::find("priority-decrement");
-    const bool is_set = decrement != nullptr && !is_delete(*decrement) && value_of(*decrement);
-    return is_set ? value_of(*decrement) : kDefaultDecrement;
-}
-
 werrno map_tracked_interface(Call& call, const Family& family) {
     const Path track = track_of(family);
     if (call.is_read()) return call.add(track / "interface-name", call.value(), Starts::entry);
     if (call.in_whole_subtree()) return 0;
     if (!call.value()) {
-        if (call.is_delete()) return call.write(tracks_of(family));
-        return call.refuse_own_node(YFW_MAP_ERR_LIST_KEY);
+        if (!call.is_delete()) return call.refuse_own_node(YFW_MAP_ERR_LIST_KEY);
+        // Added interfaces have replaced the old ones already.
+        return Siblings::writes("track-interface") ? 0 : call.write(tracks_of(family));
     }
 
     call.write(track, {}, Starts::entry);
     call.write(track / "interface-name", call.value(), Starts::entry);
     if (call.is_delete()) return 0;
+    const Text decrement = call.sibling_value(family.vrrp_group / "interface-tracking/config", "priority-decrement");
     call.add(track / "enable");
-    return call.add(track / "priority-decrement", requested_decrement());
+    return call.add(track / "priority-decrement", decrement ? decrement : kDefaultDecrement);
 }
 
 werrno map_decrement(Call& call, const Family& family) {

@@ -8,7 +8,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release)
 endif()
-# Without NDEBUG: the assertion on a handler's context is part of the library's behaviour.
+# Without NDEBUG: the assertions are cheap, and one of them guards a buffer.
 set(CMAKE_CXX_FLAGS_RELEASE -O2)
 
 # The presets of the project's own checks make these errors. A newer compiler must not stop anyone else's build.

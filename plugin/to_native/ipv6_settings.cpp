@@ -24,6 +24,8 @@ std::uint32_t minimum_interval(std::uint32_t maximum) {
 
 }  // namespace
 
+// This rule and the next put every value on the error log, accepted or not. The lines are part of the library's log
+// output, and with tracing off they are all that shows the number behind a refusal.
 YMAP_RULE(ymap_oz_ipv6_router_advertisement_interval) {
     if (call.is_read()) return call.add(kInterval / "maximum", call.value());
     if (call.is_delete()) return call.write(kInterval);

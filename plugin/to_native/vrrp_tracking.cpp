@@ -66,6 +66,8 @@ werrno map_tracked_interface(Call& call, const Family& family) {
     return call.add(track / "priority-decrement", decrement ? decrement : kDefaultDecrement);
 }
 
+// In an edit each tracked interface writes the decrement, so this `config` leaf has only its read to do, as a state
+// leaf has.
 werrno map_decrement(Call& call, const Family& family) {
     return state_leaf(call, track_of(family) / "priority-decrement");
 }

@@ -27,6 +27,8 @@ werrno add_learnt_address(Call& call, const live::Lease& lease) {
 
 YMAP_CONTAINER_RULE(ymap_zo_ocifip_vexorrukzqipv4iocfg_cont_lvla_ipv4network_addresses) {
     anchor_at_subinterface(call);
+    // The context has one trim path, which an earlier rule may have left set. Setting and releasing one at once
+    // leaves none, without releasing what may not be there. The rules below rely on that.
     const TrimPath in_place_of_any_left_over(call, openconfig::kSubinterface);
     return call.failure();
 }

@@ -1,4 +1,5 @@
-// The single leaves of a subinterface. No list entry comes before them, so they locate the subinterface themselves.
+// The single leaves of a subinterface, which no list rule has anchored. SLAAC always locates the subinterface itself,
+// the leaves of a family's `config` do so for a port, and router advertisement relies on the host's anchor.
 #include "to_openconfig/find_or_create.h"
 #include "to_openconfig/templates.h"
 

@@ -41,7 +41,8 @@ class ListWalk {
         if (!children_of(entry_).empty()) return 0;
         walker_.report_missing_keys();
         if (!is_real_entry() || !needs_key()) return 0;
-        walker_.report_missing_keys();  // once for every entry without keys, and once more for one that is refused
+        // The first line is routine, since every walk of a whole list writes it. The second marks a refusal.
+        walker_.report_missing_keys();
         return YFW_MAP_ERR_NO_SUBTREE;
     }
 

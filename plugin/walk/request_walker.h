@@ -7,7 +7,8 @@
 
 namespace ifip::walk::openconfig {
 
-// Keeps YFW_MAP_FILTER_MATCH_SEEN, which therefore lasts for the rest of the request.
+// The framework reads these bits too, and this is its mask: hexadecimal, though it looks binary. Of the bits in use
+// it clears the three lowest, and keeps YFW_MAP_FILTER_MATCH_SEEN for the rest of the request.
 inline constexpr std::uint32_t kLastingFilterBits = 0x11111110;
 
 class RequestWalker : public Walker {

@@ -59,6 +59,16 @@ TEST(Neighbors, AnIpv6NeighborIsKeyedByAddressAndInterface) {
               "neighbor{neighbor-address=fe80::7 interface-name=Ethernet0/1.5 mac-address=00:00:5e:00:53:02}");
 }
 
+TEST(Neighbors, OneWithoutALinkLayerAddressIsStillOnItsSubinterface) {
+    for (const Neighbor& neighbor : Neighbors{{"Ethernet0/1.5", "192.0.2.7"}, {"Ethernet0/1.5", "fe80::7"}}) {
+        Router router;
+        for (const char* start : {"neighbor{ip=", "neighbor!replace{ip="}) {
+            router.edit(neighbor.request(start + neighbor.ip + "}"));
+            EXPECT_THAT(router.get_config(), ElementsAre(*config_of({neighbor}).begin())) << start;
+        }
+    }
+}
+
 TEST(Neighbors, ANameThatDoesNotFitIsRefused) {
     const std::string name = std::string(60, 'e') + ".1234";
     for (const Neighbor& neighbor : Neighbors{{name, "192.0.2.7"}, {name, "fe80::7"}}) {

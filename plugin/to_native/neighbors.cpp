@@ -75,7 +75,8 @@ YMAP_RULE(ymap_oz_ocifip_openconfigifip_list_lvla_ipv4_neighbors_neighbor) {
         return start_neighbor(call, kStaticArpEntry);
     }
     start_neighbor(call, kStaticArpEntry);
-    if (call.is_read()) call.add(kStaticArpEntry / "interface", name.data());  // no key, yet it places the entry
+    // It is no key, yet an entry without it belongs to no interface.
+    if (call.is_read() || names_bare_neighbor(call.node())) call.add(kStaticArpEntry / "interface", name.data());
     if (!call.reads_state()) return 0;
     request_node(call, native::kArpNode, name, "IP-MAP");
     call.add(kArpEntry, {}, Starts::entry);

@@ -21,7 +21,7 @@ werrno add_device_entries(Call& call, const char* asker) {
     return result;
 }
 
-// Only that leaf writes the native entry's `interface`, and so moves the entry.
+// Only with that does an entry move, or it would take the old interface's along.
 bool gives_link_layer_address(const Node& entry) {
     const Node* const config = find_child(entry, "config");
     const Node* const leaf = config != nullptr ? find_child(*config, "link-layer-address") : nullptr;
@@ -60,6 +60,8 @@ werrno claim_arp_entry(Call& call, const FullName& full_name) {
     if (is_anothers) return call.refuse_value("An IPv4 neighbor needs its link-layer-address in order to move.");
     return note_written(call, *address, name.get());
 }
+
+bool names_bare_neighbor(const Node& entry) { return !gives_link_layer_address(entry) && !deletes_something(entry); }
 
 werrno delete_arp_entries(Call& call, const char* internal_name) {
     if (call.failure() != 0 || require_common_data(call) == nullptr) return call.failure();

@@ -9,6 +9,9 @@ namespace ifip::to_native {
 // from another interface.
 werrno claim_arp_entry(Call& call, const FullName& full_name);
 
+// The entry writes the neighbour without its link-layer address, whose rule otherwise names the interface.
+bool names_bare_neighbor(const Node& entry);
+
 // Writes an entry, with the node's operation, for each that the interface had and that has not moved since.
 werrno delete_arp_entries(Call& call, const char* internal_name);
 

@@ -114,6 +114,7 @@ TEST_P(VrrpLevels, TheVrrpOfOneAddressDoesNotTakeTheGroupsThatAnotherAdds) {
         expect_groups(addresses(one + other), "$P", groups);
         expect_groups(addresses(other + one), "$P", groups);
     }
+    expect_groups(addresses(address("$P", vrrp(third) + "vrrp!delete")), "$P", third);
 }
 
 TEST_P(VrrpLevels, AGroupThatIsWrittenCannotBeTakenAwayUnderAnotherAddress) {

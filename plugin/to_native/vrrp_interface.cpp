@@ -115,11 +115,13 @@ werrno settle_vrrp_groups(Call& call, const Family& family, bool first_address_g
     bool deletes_vrrp = false;
     GroupIds written;
     for (const Node& entry : children_of(call.node())) {
-        const Node* const vrrp = is_delete(entry) ? nullptr : find_child(entry, "vrrp");
-        if (vrrp == nullptr) continue;
-        if (const werrno failure = note_written_groups(call, *vrrp, written)) return failure;
-        removes_groups = removes_groups || removes(*vrrp);
-        deletes_vrrp = deletes_vrrp || yfw_datatree_get_edit_oper(vrrp) == WIDL_YFW_EDIT_OPER_DELETE;
+        if (is_delete(entry)) continue;
+        for (const Node& vrrp : children_of(entry)) {
+            if (!has_tag(vrrp, "vrrp")) continue;
+            if (const werrno failure = note_written_groups(call, vrrp, written)) return failure;
+            removes_groups = removes_groups || removes(vrrp);
+            deletes_vrrp = deletes_vrrp || yfw_datatree_get_edit_oper(&vrrp) == WIDL_YFW_EDIT_OPER_DELETE;
+        }
     }
     if (!removes_groups) return 0;
     return remove_vrrp_groups(call, family, deletes_vrrp ? WIDL_YFW_EDIT_OPER_DELETE : WIDL_YFW_EDIT_OPER_REMOVE);

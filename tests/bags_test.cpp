@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <map>
 #include <span>
 #include <string>
@@ -67,6 +68,74 @@ TEST_F(Bags, EveryFamilyRegistersItsDescriptors) {
             EXPECT_EQ(bag(name).major_version, family.major_version);
             EXPECT_EQ(bag(name).minor_version, family.minor_version);
         }
+    }
+}
+
+// What each record is on the router, placeholders included: top type, size, number of fields, and the nested types
+// with their sizes. A host that decodes a record relies on all of them.
+TEST_F(Bags, EachDescriptorHasTheTypesSizesAndFieldCountsOfItsRecord) {
+    struct Descriptor {
+        const char* name;
+        std::uint64_t top_type, size;
+        std::size_t field_count;
+        std::string nested;
+    };
+    const std::vector<Descriptor> descriptors = {
+        {"arp_gmp_vrf_entry", 1, 24, 5, ""},
+        {"arp_gmp_config_entry", 2, 32, 5, ""},
+        {"arp_gmp_route_entry", 3, 32, 4, ""},
+        {"arp_gmp_intf_entry", 4, 40, 3, "2(32)"},
+        {"vrrp_trackitem_info", 13, 44, 6, ""},
+        {"vrrp_vrouter_info", 14, 488, 76, "3(16) 6(8) 8(20) 13(44)"},
+        {"vrrp_interface_info", 15, 20, 5, ""},
+        {"vrrp_mgo_info", 17, 48, 6, "16(68)"},
+        {"vrrp_summary_info", 18, 184, 46, ""},
+        {"ifstatsbag_generic", 2, 192, 37, ""},
+        {"ifstatsbag_basic", 3, 80, 16, ""},
+        {"statsdbag_datarate", 4, 80, 13, ""},
+        {"ifstatsbag_proto", 5, 88, 11, ""},
+        {"statsbag_accounting", 6, 32, 4, ""},
+        {"statsbag_flow", 7, 32, 4, ""},
+        {"ifstatsbag_srp", 12, 132, 5, "8(36) 10(28)"},
+        {"statsbag_ethernet_l1", 21, 80, 11, "13(16) 15(24) 17(8) 19(12)"},
+        {"statsbag_ethernet_l2", 26, 472, 59, "22(440) 24(220)"},
+        {"ipv4_if_brief", 43, 24, 4, ""},
+        {"multi_acl_config", 47, 120, 3, "42(8)"},
+        {"ipv4_if_detail", 52, 408, 41, "42(8) 44(4) 45(16) 46(32) 47(120) 48(16) 49(16) 50(12) 51(24)"},
+        {"ipv4_if_summary", 54, 52, 5, "53(12)"},
+        {"ipv4_ma_oc_if_summary", 56, 56, 5, "1(48) 2(24) 45(16) 55(64)"},
+        {"ipv4_ma_oc_client_summary", 57, 40, 4, "1(48) 2(24)"},
+        {"ipv6_nd_neighbor_entry", 2, 88, 14, "1(8)"},
+        {"ipv6_nd_if_params", 3, 84, 21, ""},
+        {"ipv6_nd_bl_node_entry", 4, 56, 11, "1(8)"},
+        {"ipv6_nd_addr", 5, 56, 7, ""},
+        {"ipv6_nd_gspnode", 6, 8, 2, ""},
+        {"ipv6_nd_if_entry", 7, 256, 18, "3(84) 5(56) 6(8)"},
+        {"ipv6_nd_neighbor_entry_summary", 9, 56, 7, "8(28)"},
+        {"ipv6_nd_vr_entry", 10, 112, 9, "5(56)"},
+        {"ipv6_nd_clear_params", 11, 24, 2, ""},
+        {"ipv6_nd_prefixQ", 12, 56, 7, ""},
+        {"ipv6_nd_ra_info", 13, 96, 15, "1(8) 12(56)"},
+        {"ipv6_nd_slaac_intfs_info", 14, 32, 3, "1(8) 12(56) 13(96)"},
+        {"ipv6_nd_dbg_ns", 15, 16, 1, ""},
+        {"ipv6_nd_dbg_ra", 16, 1, 1, ""},
+        {"ipv6_nd_dbg_na", 17, 24, 3, ""},
+        {"ipv6_nd_dbg_gl", 18, 1, 1, ""},
+        {"ipv6_nd_dbg_re", 19, 16, 1, ""},
+        {"ipv6_nd_dbg_packet", 21, 104, 9, "1(8) 15(16) 16(1) 17(24) 18(1) 19(16) 20(32)"},
+    };
+    for (const auto& [name, top_type, size, field_count, nested] : descriptors) {
+        SCOPED_TRACE(name);
+        const bag_descriptor& descriptor = bag(name);
+        EXPECT_EQ(std::strtoull(descriptor.long_format + 1, nullptr, 10), top_type);
+        EXPECT_EQ(descriptor.layout[0].size, size);
+        EXPECT_EQ(standin::bag_shape(descriptor).parts.size(), field_count);
+        std::string rows;
+        for (std::uint64_t row = 1; row <= descriptor.layout[0].number; ++row) {
+            rows += (rows.empty() ? "" : " ") + std::to_string(descriptor.layout[row].number) + "(" +
+                    std::to_string(descriptor.layout[row].size) + ")";
+        }
+        EXPECT_EQ(rows, nested);
     }
 }
 

@@ -143,6 +143,23 @@ TEST(PlatformCalls, OfAnEdit) {
     expect_same(transcript.lines(), expected);
 }
 
+// The framework goes by list_delete_mode, which the walkers set here and the rule of the addresses suspends while it
+// deletes what the interface has.
+TEST(PlatformCalls, OfADeleteOfAllAddresses) {
+    Router router = Router::from_example("device.xml");
+    const Transcript transcript;
+    router.edit(on("Ethernet0/1", "ipv4{addresses!delete}"));
+    Lines addresses = transcript.lines();
+    std::erase_if(addresses, [](const std::string& line) { return !line.starts_with("add ipv4-io-cfg:"); });
+    const std::string prefix = "add ipv4-io-cfg:$CONFIGURATION/ipv4-network";
+    expect_same(addresses, {
+                               prefix + " flags=0,1",
+                               prefix + "/addresses op=3 flags=0,1",
+                               prefix + "/addresses/primary op=4 flags=0,1",
+                               prefix + "/addresses/secondaries op=4 flags=1,1",
+                           });
+}
+
 const std::string kAddressed = "ipv4-network{addresses{primary{address=192.0.2.1 netmask=255.255.255.0}} mtu=1500}";
 
 std::string with_a_router(const std::string& name) {

@@ -183,6 +183,20 @@ TEST_P(VrrpRead, StateIsRequestedOnlyWhenItIsRead) {
         testing::AllOf(HasSubstr(GetParam()("$F{version3{virtual-routers")), testing::Not(HasSubstr(state_request))));
 }
 
+// A condition on one virtual address selects the whole `state`, with what only the running router knows.
+TEST_P(VrrpRead, AMatchOnAVirtualAddressSelectsTheWholeState) {
+    const std::string virtual_address = GetParam().tag == kV4.tag
+                                            ? "primary-ipv4-address=$V1"
+                                            : "global-ipv6-addresses{global-ipv6-address{ip-address=$V1}}";
+    const Router router =
+        router_with(device_with(virtual_address + " priority=120") + running(running_router(kPort, 1)));
+    const std::string matched = "vrrp-group{virtual-router-id=1 state{virtual-address=$V1}}";
+    const std::string whole_state =
+        "state{virtual-router-id=1 virtual-address=$V1 priority=120 " + std::string(kReportedState) + "}";
+    EXPECT_EQ(vrrp_only(router.get(below_first(matched))),
+              vrrp_in(below_first("vrrp-group{virtual-router-id=1 " + whole_state + "}")));
+}
+
 TEST(VrrpReadIpv4, StateAsksForAndShowsEveryVirtualAddress) {
     const auto with_state = [](const std::string& state) {
         return kV4(on(kPort, addresses("address{ip=$P vrrp{vrrp-group{virtual-router-id=1 state{" + state + "}}}}")));

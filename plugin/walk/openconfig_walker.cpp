@@ -5,14 +5,15 @@
 namespace ifip::walk::openconfig {
 namespace {
 
-// In a subtree filter a leaf with a value is a condition, and one without is a selection.
-void record_filter_leaf(const RequestWalker& walker) {
-    if (yfw_datatree_has_value(&walker.node())) {
-        walker.set_node_kind(YFW_MAP_NODE_CONTENT_MATCH);
-        walker.request_ctx().filter_bits |= YFW_MAP_FILTER_MATCH_LEAF | YFW_MAP_FILTER_MATCH_SEEN;
-    } else {
+// In a subtree filter a leaf, or a value of a leaf-list, is a condition, and one without a value is a selection.
+// A leaf-list value keeps its kind, since it also names one instance of the list.
+void record_filter_node(const RequestWalker& walker, bool is_leaf_list) {
+    if (!yfw_datatree_has_value(&walker.node())) {
         walker.request_ctx().filter_bits |= YFW_MAP_FILTER_SELECTION_LEAF;
+        return;
     }
+    walker.request_ctx().filter_bits |= YFW_MAP_FILTER_MATCH_LEAF | YFW_MAP_FILTER_MATCH_SEEN;
+    if (!is_leaf_list) walker.set_node_kind(YFW_MAP_NODE_CONTENT_MATCH);
 }
 
 werrno walk_leaf(const RequestWalker& walker) {
@@ -20,8 +21,9 @@ werrno walk_leaf(const RequestWalker& walker) {
     const werrno result = schema.handler(walker.ctx(), &walker.node(), walker.out());
     if (walker.in_whole_subtree() || walker.is_deleting_list()) return result;
 
-    walker.set_node_kind(schema.kind == Kind::leaf_list ? YFW_MAP_NODE_LEAF_LIST : YFW_MAP_NODE_LEAF);
-    if (schema.kind == Kind::leaf && !schema.is_key && walker.is_read()) record_filter_leaf(walker);
+    const bool is_leaf_list = schema.kind == Kind::leaf_list;
+    walker.set_node_kind(is_leaf_list ? YFW_MAP_NODE_LEAF_LIST : YFW_MAP_NODE_LEAF);
+    if (!schema.is_key && walker.is_read()) record_filter_node(walker, is_leaf_list);
     return result;
 }
 

@@ -29,6 +29,7 @@ inline constexpr auto kHandlerWords = std::to_array<HandlerWord>({
     {"state-leaf", Argument::target, {}, Kind::leaf},
     {"list-entry", Argument::target, {}, Kind::list},
     {"refuse", Argument::none, Direction::to_native, Kind::leaf},
+    {"whole-state-leaf", Argument::target, Direction::to_native, Kind::leaf},
     {"key-leaf", Argument::target, Direction::to_native, Kind::leaf},
     {"private-state-leaf", Argument::target, Direction::to_native, Kind::leaf},
     {"config-and-state", Argument::config_target, Direction::to_openconfig, Kind::leaf},

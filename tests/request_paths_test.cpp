@@ -201,6 +201,13 @@ class RequestPaths : public testing::Test {
         return paths;
     }
 
+    void expect_asked_by_all_above(const std::string& path, const Paths& asks_for) const {
+        EXPECT_THAT(without(asks_for, asked_by("")), IsEmpty()) << "the subinterface, for " << path;
+        for (std::size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
+            EXPECT_THAT(without(asks_for, asked_by(path.substr(0, end))), IsEmpty()) << path.substr(0, end);
+        }
+    }
+
   private:
     Router router_{configured("Ethernet0/1.5", "")};
 };
@@ -214,12 +221,14 @@ TEST_F(RequestPaths, EachLeafAsksForItsOwnNativeData) {
 }
 
 TEST_F(RequestPaths, ASubtreeAsksForAllThatItsLeavesDo) {
-    for (const auto& [path, asks_for] : mapped_leaves()) {
-        EXPECT_THAT(without(asks_for, asked_by("")), IsEmpty()) << "the subinterface, for " << path;
-        for (std::size_t end = path.find('/'); end != std::string::npos; end = path.find('/', end + 1)) {
-            EXPECT_THAT(without(asks_for, asked_by(path.substr(0, end))), IsEmpty()) << path.substr(0, end);
-        }
-    }
+    for (const auto& [path, asks_for] : mapped_leaves()) expect_asked_by_all_above(path, asks_for);
+}
+
+// A request that names one of these is refused, or shown nothing, but they belong to a read of what lies above.
+TEST_F(RequestPaths, AStateLeafRefusedWhenNamedIsPartOfItsState) {
+    expect_asked_by_all_above("ipv6/router-advertisement/state/interval", {kDiscovery("ra-interval/maximum")});
+    expect_asked_by_all_above("ipv6/autoconf/state/create-global-addresses",
+                              {kIpv6("addresses/auto-configuration/auto-config-slaac")});
 }
 
 TEST_F(RequestPaths, AnIpv4NeighborComesWithTheInterfaceThatPlacesIt) {

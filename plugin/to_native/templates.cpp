@@ -19,6 +19,11 @@ werrno state_leaf(Call& call, const Path& leaf, Starts starts) {
     return call.is_read() ? call.add(leaf, call.value(), starts) : 0;
 }
 
+werrno whole_state_leaf(Call& call, const Path& leaf) {
+    if (!call.in_whole_subtree()) return refuse(call);
+    return call.is_read() ? call.add(leaf) : 0;
+}
+
 werrno private_state_leaf(Call& call, const char* name_space, std::span<const char* const> steps) {
     if (!call.is_read()) return 0;
     return yfw_map_add_leaf_from_xpath(call.ctx(), &call.node(), call.out(), steps.front(), name_space, steps.data(),

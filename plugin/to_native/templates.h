@@ -11,6 +11,8 @@ werrno refuse(Frame& frame);
 werrno config_leaf(Call& call, const Path& leaf);
 werrno key_leaf(Call& call, const Path& leaf, Starts starts = Starts::nothing);
 werrno state_leaf(Call& call, const Path& leaf, Starts starts = Starts::nothing);
+// Refuses a request that names the leaf, but asks for the native leaf in a read of all of its `state`.
+werrno whole_state_leaf(Call& call, const Path& leaf);
 werrno private_state_leaf(Call& call, const char* name_space, std::span<const char* const> steps);
 werrno list_entry(Call& call, const Path& list);
 

@@ -113,6 +113,55 @@ TEST_P(AllTrees, EveryWalkerIsReached) {
     }
 }
 
+// The `state` leaf that shows a mapped `config` leaf, unless the model refuses it on purpose.
+const Node* expected_twin(const Node& config_leaf, const Node& state) {
+    if (!config_leaf.handler || config_leaf.handler->word == "refuse") return nullptr;
+    const auto twin = std::ranges::find(state.children, config_leaf.tag, &Node::tag);
+    if (twin == state.children.end()) return nullptr;
+    const bool is_refused_on_purpose =
+        twin->handler && (twin->handler->word == "refuse" || twin->handler->word == "whole-state-leaf");
+    return is_refused_on_purpose ? nullptr : &*twin;
+}
+
+// Filters that name the `state` twin of each mapped `config` leaf below the node, from the node down.
+Lines filters_of_state_twins(const Node& node) {
+    Lines filters;
+    const auto child = [&](const char* tag) {
+        const auto found = std::ranges::find(node.children, tag, &Node::tag);
+        return found != node.children.end() ? &*found : nullptr;
+    };
+    if (const Node* config = child("config"), *state = child("state"); config != nullptr && state != nullptr) {
+        for (const Node& leaf : config->children) {
+            if (const Node* twin = expected_twin(leaf, *state))
+                filters.push_back(node.tag + "{state{" + twin->tag + "}}");
+        }
+    }
+    for (const Node& below : node.children) {
+        for (const std::string& filter : filters_of_state_twins(below))
+            filters.push_back(node.tag + "{" + filter + "}");
+    }
+    return filters;
+}
+
+// A read shows a mapped `config` leaf in `state` too, so a filter that names the twin must not fail. A model that
+// refuses a twin on purpose gives it a handler that says so, and a comment that says why.
+TEST_P(AllTrees, TheStateTwinOfAMappedConfigLeafCanBeRead) {
+    std::ifstream file(GetParam());
+    const generator::Model model = generator::parse_model(generator::read_outline(file));
+    if (model.direction != generator::Direction::to_native) return;
+    generator::Names names(model);
+    const Router router(device());
+
+    for (const generator::Tree& tree : model.trees) {
+        const std::string start = tree.augmented_path.empty() ? names.of_node(tree.top, nullptr, tree.top).walker
+                                                              : names.of_entry(tree.augmented_path).entry;
+        for (const std::string& filter : filters_of_state_twins(tree.top)) {
+            DirectWalk walk(router, Side::openconfig, filter, YFW_MAP_REQ_READ_ALL);
+            EXPECT_EQ(walk.run(start), 0U) << filter << ": map the state twin, or refuse it and say why";
+        }
+    }
+}
+
 std::set<std::filesystem::path> model_files() {
     std::set<std::filesystem::path> files;
     for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(SOURCE_DIR "/models")) {

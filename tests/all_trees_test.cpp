@@ -145,10 +145,11 @@ Lines filters_of_state_twins(const Node& node) {
 
 // A read shows a mapped `config` leaf in `state` too, so a filter that names the twin must not fail. A model that
 // refuses a twin on purpose gives it a handler that says so, and a comment that says why.
-TEST_P(AllTrees, TheStateTwinOfAMappedConfigLeafCanBeRead) {
+class OpenConfigTrees : public testing::TestWithParam<std::filesystem::path> {};
+
+TEST_P(OpenConfigTrees, TheStateTwinOfAMappedConfigLeafCanBeRead) {
     std::ifstream file(GetParam());
     const generator::Model model = generator::parse_model(generator::read_outline(file));
-    if (model.direction != generator::Direction::to_native) return;
     generator::Names names(model);
     const Router router(device());
 
@@ -177,6 +178,15 @@ std::string case_name(const testing::TestParamInfo<std::filesystem::path>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, AllTrees, testing::ValuesIn(model_files()), case_name);
+
+std::set<std::filesystem::path> openconfig_model_files() {
+    std::set<std::filesystem::path> files = model_files();
+    std::erase_if(files,
+                  [](const std::filesystem::path& file) { return !file.stem().string().starts_with("openconfig-"); });
+    return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, OpenConfigTrees, testing::ValuesIn(openconfig_model_files()), case_name);
 
 }  // namespace
 }  // namespace test

@@ -56,6 +56,12 @@ class Transcript {
     }};
 };
 
+Lines lines_with(const Transcript& transcript, std::string_view text) {
+    Lines lines = transcript.lines();
+    std::erase_if(lines, [&](const std::string& line) { return line.find(text) == std::string::npos; });
+    return lines;
+}
+
 // As two texts, so that a failure shows their difference.
 void expect_same(const Lines& made, const Lines& expected) {
     const auto joined = [](const Lines& lines) {
@@ -158,6 +164,42 @@ TEST(PlatformCalls, OfADeleteOfAllAddresses) {
                                prefix + "/addresses/primary op=4 flags=0,1",
                                prefix + "/addresses/secondaries op=4 flags=1,1",
                            });
+}
+
+// The old primary is no secondary, so nothing goes as one: a keyless delete of a secondary could take them all.
+TEST(PlatformCalls, OfDeletingAPrimaryThatASecondaryReplaces) {
+    Router router = Router::from_example("two-addresses.xml");
+    const Transcript transcript;
+    router.edit(
+        on("Ethernet0/1.100", "ipv4{addresses{address!delete{ip=192.0.2.1 config{ip=192.0.2.1 prefix-length=24}}}}"));
+    const std::string addresses = "add ipv4-io-cfg:$CONFIGURATION/ipv4-network/addresses";
+    expect_same(lines_with(transcript, addresses),
+                {
+                    addresses + " flags=0,1",
+                    addresses + "/secondaries/secondary op=3 flags=1,1",
+                    addresses + "/secondaries/secondary/address=198.51.100.1 op=3 flags=0,1",
+                    addresses + "/primary op=0 flags=0,1",
+                    addresses + "/primary/address=198.51.100.1 op=0 flags=0,1",
+                    addresses + "/primary/netmask=255.255.255.128 op=0 flags=0,1",
+                });
+}
+
+// An added value starts an entry at the entry and at its key; a deleted one at the entry alone.
+TEST(PlatformCalls, OfIpv6VirtualAddresses) {
+    Router router;
+    const Transcript transcript;
+    router.edit(on("Ethernet0/1",
+                   "ipv6{addresses{address{ip=2001:db8::1 vrrp{vrrp-group{virtual-router-id=1 config{"
+                   "virtual-address=2001:db8::10 virtual-address!delete=2001:db8::11}}}}}}"));
+    const std::string entry =
+        "add ipv4-vrrp-cfg:/vrrp/interfaces/interface/ipv6/version3/virtual-routers/"
+        "virtual-router/global-ipv6-addresses/global-ipv6-address";
+    expect_same(lines_with(transcript, entry), {
+                                                   entry + " op=0 flags=1,0",
+                                                   entry + "/ip-address=2001:db8::10 op=0 flags=1,0",
+                                                   entry + " op=3 flags=1,0",
+                                                   entry + "/ip-address=2001:db8::11 op=3 flags=0,0",
+                                               });
 }
 
 const std::string kAddressed = "ipv4-network{addresses{primary{address=192.0.2.1 netmask=255.255.255.0}} mtu=1500}";

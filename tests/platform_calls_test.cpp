@@ -332,5 +332,63 @@ TEST(PlatformCalls, OfGroupsWhoseInterfaceAndSubinterfaceTheReplyLacks) {
     EXPECT_EQ(facts_of(walk.output()), (Facts{"Ethernet0/1.5" + group, "Ethernet0/1.6" + group}));
 }
 
+const std::string kIpv6Addressed = "ipv6-network{addresses{regular-addresses{regular-address{address=2001:db8::1}}}}";
+
+// A port's addresses belong to its subinterface 0, which the rule finds and anchors below. For a subinterface the
+// host has anchored already, so the address goes below the output node and the anchor stays.
+TEST(PlatformCalls, OfIpv6AddressesOfAPortAndOfASubinterface) {
+    const Router router("interface-configurations{interface-configuration{interface-name=Ethernet0/1 " +
+                        kIpv6Addressed + "} interface-configuration{interface-name=Ethernet0/2.5 " + kIpv6Addressed +
+                        "}}");
+    const Transcript transcript;
+    router.get_config(on("Ethernet0/1", "ipv6{addresses}") + on("Ethernet0/2.5", "ipv6{addresses}"));
+
+    Lines placing = transcript.lines();
+    std::erase_if(placing, [](const std::string& line) {
+        return line.starts_with("leaf ") || line.find("-cfg:") != std::string::npos;
+    });
+    const std::string address = "add ip:$SUB/ipv6/addresses/address";
+    expect_same(placing, {
+                             "search /interfaces/interface",
+                             "search /subinterfaces/subinterface",
+                             "search /ipv6/addresses/address",
+                             "trim $SUB",
+                             address + " flags=1,32 below subinterface as anchor @subinterface",
+                             "untrim",
+                             address + "/ip=2001:db8::1 flags=0,1 @address",
+                             address + "/config/ip=2001:db8::1 flags=0,1 @address",
+
+                             address + " flags=1,1 @subinterface",
+                             address + "/ip=2001:db8::1 flags=0,1 @subinterface",
+                             address + "/config/ip=2001:db8::1 flags=0,1 @subinterface",
+                         });
+}
+
+// Here the host has made nothing, so the rule makes the port, its subinterface 0 and the address.
+TEST(PlatformCalls, OfAnIpv6AddressWhosePortTheReplyLacks) {
+    const Router router;
+    DirectWalk walk(router, standin::Side::native, configured("Ethernet0/1", kIpv6Addressed), YFW_MAP_REQ_READ_CONFIG);
+    standin::walk_read(walk.session(), standin::Tree("interfaces").root());
+    walk.session().set_interface({"Ethernet0/1", ""});
+    walk.session().openconfig().start_over(nullptr);
+    const Transcript transcript;
+    EXPECT_EQ(walk.run("ymap_zo_ocifip_vexorrukzqipv6macfg_augment_lvla_interface_configuration",
+                       &walk.node("interface-configuration/ipv6-network")),
+              0U);
+
+    const std::string address = "add ip:$SUB/ipv6/addresses/address";
+    expect_same(lines_with(transcript, "add "), {
+                                                    "add interfaces:/interfaces/interface flags=1,8",
+                                                    "add interfaces:/interfaces/interface/name=Ethernet0/1 flags=1,0",
+                                                    "add interfaces:$SUB flags=1,32 below interface",
+                                                    "add interfaces:$SUB/index=0 flags=0,32 below interface",
+                                                    address + " flags=1,32 below subinterface as anchor",
+                                                    address + "/ip=2001:db8::1 flags=0,1 @address",
+                                                    address + "/config/ip=2001:db8::1 flags=0,1 @address",
+                                                });
+    EXPECT_EQ(facts_of(walk.output()),
+              (Facts{"Ethernet0/1 ipv6/addresses/address[2001:db8::1]/config/ip=2001:db8::1"}));
+}
+
 }  // namespace
 }  // namespace test

@@ -64,6 +64,14 @@ TEST_P(VrrpGroup, LeavesTakeTheirNativeFormAndUnit) {
     }
 }
 
+// An id is one octet, and all of them but 0 name a group.
+TEST_P(VrrpGroup, TheHighestIdIsAGroupLikeAnyOther) {
+    const std::string highest = on_port(group(255, "priority=120 virtual-address=$V1"));
+    Router router;
+    router.edit(highest);
+    EXPECT_EQ(vrrp_only(router.get_config()), vrrp_in(highest));
+}
+
 TEST_P(VrrpGroup, OneLeafChangesAndTheOthersStay) {
     expect_config_changes({
         {"priority", "priority=120 virtual-address=$V1", "priority=90", "priority=90 virtual-address=$V1"},

@@ -38,6 +38,22 @@ TEST(VrrpPrimary, IsTheLowestAtFirstAndThenStaysUntilItIsDeleted) {
     }
 }
 
+// Numerically, and not as text.
+TEST(VrrpSecondaries, OfANewGroupAreWrittenInAscendingOrder) {
+    const std::string written =
+        "virtual-router{vr-id=1 primary-ipv4-address=192.0.2.9 secondary-ipv4-addresses{"
+        "secondary-ipv4-address{ip-address=192.0.2.30} secondary-ipv4-address{ip-address=192.0.2.100} "
+        "secondary-ipv4-address{ip-address=192.0.2.200}}}";
+    for (const char* values : {"virtual-address=192.0.2.200 virtual-address=192.0.2.100 virtual-address=192.0.2.30 "
+                               "virtual-address=192.0.2.9",
+                               "virtual-address=192.0.2.100 virtual-address=192.0.2.9 virtual-address=192.0.2.200 "
+                               "virtual-address=192.0.2.30"}) {
+        Router router;
+        router.edit(request(group(1, values)));
+        EXPECT_EQ(router.native(kRouters), written) << values;
+    }
+}
+
 // A router that is down lists only its secondaries. One that runs lists them elsewhere, together with its primary.
 TEST(VrrpPrimary, OfARunningRouterIsChosenInTheSameWay) {
     const std::string running =

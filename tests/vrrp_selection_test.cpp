@@ -52,6 +52,7 @@ Selection select(const Case& given) {
 TEST(VrrpSelection, ChoosesThePrimaryAndWhatElseToWrite) {
     const std::vector<Case> cases = {
         {"a new group takes the lowest", kNone, {}, {10, 200, 9}, is_added, 9, {10, 200}, {}},
+        {"the others follow in ascending order", kNone, {}, {200, 9, 30, 10}, is_added, 9, {10, 30, 200}, {}},
         {"an earlier octet counts for more", kNone, {}, {257, 2}, is_added, 2, {257}, {}},
         {"a repeated value counts once", kNone, {}, {5, 6, 5, 6}, is_added, 5, {6}, {}},
         {"deletions alone choose nothing", kNone, {2}, {-2}, stays, kNone, {}, {2}},

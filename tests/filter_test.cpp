@@ -1,6 +1,7 @@
 // Subtree filters: what a read asks the device for, and what is left of the reply.
 #include <gmock/gmock.h>
 
+#include "platform/namespaces.h"
 #include "support/router.h"
 
 namespace test {
@@ -101,6 +102,34 @@ TEST_F(Filters, ContentMatchesSelect) {
         for (const std::string& fact : facts) expected.insert("Ethernet0/1 " + fact);
         EXPECT_EQ(router.get(on(name, filter)), expected) << filter;
     }
+}
+
+// A node of another module asks for nothing, and selects nothing of the reply that the rest of the filter brings.
+TEST(FiltersByNamespace, ANodeOfAnotherModuleSelectsNothing) {
+    const std::string name = "Ethernet0/1";
+    const Router router(configured(name,
+                                   "ipv4-network{mtu=1500 addresses{dhcp=true}} "
+                                   "ipv6-network{mtu=9000 addresses{auto-configuration{enable auto-config-slaac}}}"));
+    const std::string interfaces = YFW_NS_OPENCONFIG_INTERFACES;
+    const std::string ip_ext = YFW_NS_OPENCONFIG_IF_IP_EXT;
+    const std::pair<std::string, std::string> dhcp = {"ipv4{config{dhcp-client}}", "ipv4/config/dhcp-client=true"};
+    const std::pair<std::string, std::string> enabled = {"ipv6{config{enabled}}", "ipv6/config/enabled=true"};
+    const std::vector<std::pair<std::string, std::pair<std::string, std::string>>> foreign_and_beside = {
+        {"ipv4@" + interfaces + "{config{mtu}}", dhcp},
+        {"ipv4@" + ip_ext + "{config{mtu}}", dhcp},
+        {"ipv6@" + interfaces + "{config{mtu}}", enabled},
+        {"ipv6@" + ip_ext + "{config{mtu}}", enabled},
+        {"ipv6{autoconf@" YFW_NS_OPENCONFIG_IF_IP "{config}}", enabled},
+        {"ipv6{autoconf@urn:example:other{config}}", enabled},
+    };
+    for (const auto& [foreign, beside] : foreign_and_beside) {
+        EXPECT_EQ(router.request_paths(on(name, foreign)), "") << foreign;
+        EXPECT_THAT(router.get_config(on(name, foreign + " " + beside.first)), ElementsAre(name + " " + beside.second))
+            << foreign;
+    }
+    EXPECT_THAT(
+        router.get_config(on(name, "ipv4{config{mtu}} ipv6{autoconf{config}}")),
+        ElementsAre(name + " ipv4/config/mtu=1500", name + " ipv6/autoconf/config/create-global-addresses=true"));
 }
 
 TEST_F(Filters, AListWithoutAKeyValueMeansEveryEntry) {

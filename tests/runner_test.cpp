@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/namespaces.h"
 #include "support/notation.h"
 
 namespace test {
@@ -97,6 +98,9 @@ TEST_F(Runner, ARefusalIsOneLineAndSavesNothing) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"ipv4{config{mtu=1500 enabled=true}}",
          "YFW_MAP_ERR_UNSUPPORTED_NODE (0xaaf2ee00)" + path + "/ipv4/config, tag 'enabled'\n"},
+        // In openconfig-if-ip's namespace, it is the plug-in's to refuse.
+        {"ipv6{autoconf@" YFW_NS_OPENCONFIG_IF_IP "{config{create-global-addresses=true}}}",
+         "YFW_MAP_ERR_UNSUPPORTED_NODE (0xaaf2ee00)" + path + "/ipv6, tag 'autoconf'\n"},
         {"ipv6{router-advertisement{config{interval=3}}}",
          "YFW_MAP_ERR_VALUE_CHECK (0xaaf2f400)" + path +
              "/ipv6/router-advertisement/config, tag 'interval': interval is not in the supported range.\n"},
@@ -124,6 +128,28 @@ TEST_F(Runner, OtherPluginsNodesGetANoteAndLogLinesNeedTheTraceFlag) {
     const Outcome traced = run("edit --trace edit.xml");
     EXPECT_EQ(traced.out, quiet.out);
     EXPECT_THAT(traced.err, AllOf(HasSubstr("TRC: YFW: ctx="), HasSubstr(",interval 30\n")));
+}
+
+TEST_F(Runner, AFamilyOrAutoconfOfAnotherModuleIsPassedOverBesideThePluginsOwn) {
+    const std::string interfaces = YFW_NS_OPENCONFIG_INTERFACES;
+    const std::string ip_ext = YFW_NS_OPENCONFIG_IF_IP_EXT;
+    const std::vector<std::pair<std::string, std::string>> contents_and_passed = {
+        {"ipv4@" + interfaces + "{config{mtu=1400}} ipv4{config{mtu=9000}}", "ipv4"},
+        {"ipv4@" + ip_ext + "{config{mtu=1400}} ipv4{config{mtu=9000}}", "ipv4"},
+        {"ipv6@" + interfaces + "{config{mtu=1400}} ipv6{config{mtu=9000}}", "ipv6"},
+        {"ipv6@" + ip_ext + "{config{mtu=1400}} ipv6{config{mtu=9000}}", "ipv6"},
+        {"ipv6{autoconf@urn:example:other{config{create-global-addresses=true}} config{mtu=9000}}", "ipv6/autoconf"},
+    };
+    for (const auto& [content, passed] : contents_and_passed) {
+        write("edit.xml", request(on("Ethernet0/1", content)));
+        const Outcome outcome = run("edit edit.xml");
+        EXPECT_EQ(outcome.status, 0) << content;
+        EXPECT_THAT(outcome.out, AllOf(HasSubstr("<mtu>9000</mtu>"), Not(HasSubstr("1400")), Not(HasSubstr("slaac"))));
+        EXPECT_EQ(outcome.err,
+                  "note: passed over /interfaces/interface[name='Ethernet0/1']/subinterfaces/"
+                  "subinterface[index='0']/" +
+                      passed + ", which is not this plug-in's\n");
+    }
 }
 
 TEST_F(Runner, InputThatCannotBeReadIsNamedWithItsLine) {

@@ -17,8 +17,13 @@ std::span<const Node> written_children(const Node& filter) {
 
 bool is_content_match(const Node& filter) { return filter.value != nullptr; }
 
+// Namespaces are part of the name (RFC 6241, 6.2.1): an `ipv4` of another module selects nothing.
+bool is_named(const Node& data, const Node& filter) {
+    return tag_of(data) == tag_of(filter) && namespace_of(data) == namespace_of(filter);
+}
+
 bool matches_content(const Node& data, const Node& filter) {
-    return tag_of(data) == tag_of(filter) && comparable(value_of(data)) == comparable(value_of(filter));
+    return is_named(data, filter) && comparable(value_of(data)) == comparable(value_of(filter));
 }
 
 // Several parts of a filter may select from one node, so all are marked before anything is cut.
@@ -61,12 +66,12 @@ class Selection {
         const List* const list = find_list(Side::openconfig, data, tag_of(part));
         if (list != nullptr && has_keys(*list, part)) {
             const Node* const entry = index_.find_like(data, *list, part);
-            return entry != nullptr && mark(*entry, part);
+            return entry != nullptr && is_named(*entry, part) && mark(*entry, part);
         }
         bool selected = false;
         for (const Node& child : Children(data)) {
-            const bool is_named = is_content_match(part) ? matches_content(child, part) : tag_of(child) == tag_of(part);
-            selected = (is_named && mark(child, part)) || selected;
+            const bool is_part = is_content_match(part) ? matches_content(child, part) : is_named(child, part);
+            selected = (is_part && mark(child, part)) || selected;
         }
         return selected;
     }

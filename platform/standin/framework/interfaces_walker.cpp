@@ -18,6 +18,11 @@ bool selects_everything(const Node& node, std::string_view key = {}) {
 
 bool removes(const Node& node) { return is_removed(node) || is_replaced(node); }
 
+// The framework dispatches by namespace as well as by tag, so an `ipv4` of another module is not the plug-in's.
+bool is_taken_by(const Augment& augment, const Node& node) {
+    return tag_of(node) == augment.tag && namespace_of(node) == augment.name_space;
+}
+
 using FullNames = std::unordered_set<std::string>;
 
 // The subinterfaces that a request names below a node. An interface that it names keeps the port's own entry.
@@ -105,8 +110,10 @@ class InterfacesWalk {
 
     werrno hand_children(const Node& parent, const Subinterface& at, const std::vector<Augment>& augments) {
         return for_each_child(parent, [&](const Node& child) {
-            const auto augment = std::ranges::find(augments, tag_of(child), &Augment::tag);
+            const auto augment =
+                std::ranges::find_if(augments, [&](const Augment& each) { return is_taken_by(each, child); });
             if (augment == augments.end()) return pass_over(child, "index");
+            pass_over_foreign_children(child);
             return hand(*augment, child, at, removed_.contains(at.full_name()) ? YFW_MAP_WALK_REPLACE_PASS2 : 0);
         });
     }
@@ -182,6 +189,16 @@ class InterfacesWalk {
             *notes << "note: passed over " << path_of(node) << ", which is not this plug-in's\n";
         }
         return 0;
+    }
+
+    // Below `ipv6` the plug-in takes openconfig-if-ip-ext's `autoconf` besides its own nodes, and lets those of any
+    // other module go by without a word. A router would hand them to their own plug-ins.
+    void pass_over_foreign_children(const Node& family) const {
+        if (tag_of(family) != "ipv6") return;
+        for (const Node& child : Children(family)) {
+            const std::string_view name_space = namespace_of(child);
+            if (name_space != namespace_of(family) && name_space != YFW_NS_OPENCONFIG_IF_IP_EXT) pass_over(child);
+        }
     }
 
     Session& session_;

@@ -12,6 +12,11 @@ namespace {
 
 std::string element(const Node& node) { return "<" + std::string(tag_of(node)) + ">"; }
 
+// An `ipv4` or `ipv6` of another module is another plug-in's.
+bool is_family(const Node& node) {
+    return (tag_of(node) == "ipv4" || tag_of(node) == "ipv6") && namespace_of(node) == YFW_NS_OPENCONFIG_IF_IP;
+}
+
 Node* open_envelope(Tree& document, std::string_view envelope) {
     Node* top = &document.root();
     if (tag_of(*top) == envelope) {
@@ -75,7 +80,7 @@ class EditCheck {
             check_removal(entry, place);
             if (is_removed(entry)) continue;
             for (const Node& child : Children(entry)) {
-                if (tag_of(child) == "ipv4" || tag_of(child) == "ipv6") check_family(child, place, at.full_name());
+                if (is_family(child)) check_family(child, place, at.full_name());
             }
         }
     }

@@ -67,7 +67,8 @@ void run(const Arguments& arguments) {
     const standin::RequestOptions options{.kind = request_kind(arguments.command),
                                           .state_only = arguments.state_only,
                                           .log = arguments.trace ? &std::cerr : nullptr,
-                                          .notes = &notes};
+                                          .notes = &notes,
+                                          .refuses_repeats = true};
     if (arguments.command != Command::edit) {
         print(*(arguments.request_paths ? standin::map_request_paths : standin::map_read)(plugin, device, options,
                                                                                           request.get()));

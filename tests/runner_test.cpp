@@ -189,6 +189,52 @@ TEST_F(Runner, InputThatCannotBeReadIsNamedWithItsLine) {
     expect_one_line(run("get delete-primary.xml"), 2, "a filter takes no operation");
 }
 
+std::string address(const std::string& ip, const std::string& length, const std::string& more = "") {
+    return "address{ip=" + ip + " config{ip=" + ip + " prefix-length=" + length + "} " + more + "}";
+}
+
+std::string vrrp_group(const std::string& config) {
+    return "vrrp{vrrp-group{virtual-router-id=1 config{" + config + "}}}";
+}
+
+TEST_F(Runner, ANodeTwiceAmongItsSiblingsIsTurnedAway) {
+    const std::vector<std::pair<std::string, std::string>> contents_and_messages = {
+        {"ipv4{addresses{" + address("192.0.2.1", "24") + address("192.0.2.1", "25") + "}}",
+         "edit.xml:8: <address> 192.0.2.1 stands twice"},
+        {"ipv6{addresses{" + address("2001:db8::1", "64") + address("2001:DB8:0::1", "64") + "}}",
+         "<address> 2001:DB8:0::1 stands twice"},
+        {"ipv4{neighbors{neighbor{ip=192.0.2.7} neighbor!delete{ip=192.0.2.7}}}", "<neighbor> 192.0.2.7 stands twice"},
+        {"ipv4{config{mtu=1500 mtu=1500}}", "<mtu> stands twice"},
+        {"ipv6{config{mtu=1500} config{enabled=true}}", "<config> stands twice"},
+        {"ipv4{addresses{" + address("192.0.2.1", "24", vrrp_group("virtual-address=192.0.2.254 priority=90")) +
+             "}} ipv4{config{mtu=1500}}",
+         "<ipv4> of Ethernet0/1 stands twice"},
+        {"ipv6{addresses{" +
+             address("2001:db8::1", "64", vrrp_group("virtual-address=2001:db8::fe virtual-address=2001:DB8::FE")) +
+             "}}",
+         "<virtual-address> 2001:DB8::FE stands twice"},
+    };
+    for (const auto& [content, message] : contents_and_messages) {
+        write("edit.xml", request(on("Ethernet0/1", content)));
+        expect_one_line(run("edit edit.xml"), 2, message);
+    }
+    write("edit.xml", request("interface{name=Vlan10 routed-vlan{ipv4{config config}}}"));
+    expect_one_line(run("edit edit.xml"), 2, "<config> stands twice");
+
+    // Entries and values that differ, nodes of other modules, and entries of interfaces and subinterfaces with equal
+    // keys.
+    write("edit.xml", request(on("Ethernet0/1", "ipv4{addresses{" + address("192.0.2.1", "24") +
+                                                    address("192.0.2.2", "24",
+                                                            vrrp_group("virtual-address=192.0.2.253 "
+                                                                       "virtual-address=192.0.2.254")) +
+                                                    "}}") +
+                              on("Ethernet0/1", "ipv6{config@urn:example:other{mtu=1400} config{mtu=1500}}") +
+                              on("Ethernet0/1.5", "ipv4{config{mtu=1500}}")));
+    const Outcome valid = run("edit edit.xml");
+    EXPECT_EQ(valid.status, 0) << valid.err;
+    EXPECT_THAT(valid.out, AllOf(HasSubstr("192.0.2.253"), HasSubstr("Ethernet0/1.5"), Not(HasSubstr("1400"))));
+}
+
 TEST_F(Runner, WrongUsageSaysWhatIsWrong) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"", "subcommand is required"},

@@ -79,7 +79,7 @@ const Node* selection_of(Tree* filter) {
 std::unique_ptr<Tree> map_edit(const Plugin& plugin, const Device& device, const RequestOptions& options,
                                Tree& request) {
     Session session(plugin, device, options);
-    walk_request(session, check_edit(request, device));
+    walk_request(session, check_edit(request, device, options.refuses_repeats));
     session.native().tidy_edit();
     return session.native().release();
 }

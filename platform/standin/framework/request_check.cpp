@@ -1,11 +1,14 @@
 #include "standin/framework/request_check.h"
 
 #include <charconv>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 
 #include "platform/namespaces.h"
+#include "standin/data/schema.h"
 
 namespace standin {
 namespace {
@@ -15,6 +18,15 @@ std::string element(const Node& node) { return "<" + std::string(tag_of(node)) +
 // An `ipv4` or `ipv6` of another module is another plug-in's.
 bool is_family(const Node& node) {
     return (tag_of(node) == "ipv4" || tag_of(node) == "ipv6") && namespace_of(node) == YFW_NS_OPENCONFIG_IF_IP;
+}
+
+// What tells a node from its siblings of the same name: the key of an entry, the value of a leaf-list, and else
+// nothing, since the node may stand only once. An entry without its key is the plug-in's to refuse.
+std::optional<std::string_view> distinction_of(const Node& node) {
+    if (const List* const list = list_of(Side::openconfig, node)) {
+        return has_keys(*list, node) ? std::optional(child_value(&node, list->keys().front())) : std::nullopt;
+    }
+    return is_openconfig_leaf_list(tag_of(node)) ? value_of(node) : std::string_view();
 }
 
 Node* open_envelope(Tree& document, std::string_view envelope) {
@@ -33,7 +45,8 @@ Node* open_envelope(Tree& document, std::string_view envelope) {
 
 class EditCheck {
   public:
-    EditCheck(Tree& request, const Device& device) : request_(request), device_(device) {}
+    EditCheck(Tree& request, const Device& device, bool refuses_repeats)
+        : request_(request), device_(device), refuses_repeats_(refuses_repeats) {}
 
     void check_interfaces(const Node& interfaces) {
         for (const Node& interface : Children(interfaces)) {
@@ -44,6 +57,7 @@ class EditCheck {
             check_removal(interface, name + ".");
             for (const Node& child : Children(interface)) {
                 if (tag_of(child) == "subinterfaces") check_subinterfaces(child, name);
+                if (tag_of(child) == "routed-vlan") check_families_of_vlan(child);
             }
         }
     }
@@ -85,6 +99,12 @@ class EditCheck {
         }
     }
 
+    void check_families_of_vlan(const Node& routed_vlan) const {
+        for (const Node& child : Children(routed_vlan)) {
+            if (is_family(child)) check_repeats(child);
+        }
+    }
+
     // To the interface manager and SysDB, Ethernet0_1 is Ethernet0/1.
     void check_spelling(const Node& entry, const std::string& name) {
         const std::string internal = internal_name(name);
@@ -110,10 +130,26 @@ class EditCheck {
         }
         const Node* const addresses = find_last_child(&family, "addresses");
         if (addresses != find_child(&family, "addresses")) request_.reject(*addresses, "<addresses> stands twice");
+        check_repeats(family);
+    }
+
+    // Of two, the plug-in would take both in turn, where a router turns the request away.
+    void check_repeats(const Node& parent) const {
+        if (!refuses_repeats_) return;
+        std::set<std::tuple<std::string_view, std::string_view, std::string>> seen;
+        for (const Node& child : Children(parent)) {
+            const std::optional<std::string_view> told_by = distinction_of(child);
+            if (told_by && !seen.emplace(namespace_of(child), tag_of(child), comparable(*told_by)).second) {
+                request_.reject(
+                    child, element(child) + (told_by->empty() ? "" : " ") + std::string(*told_by) + " stands twice");
+            }
+            check_repeats(child);
+        }
     }
 
     Tree& request_;
     const Device& device_;
+    bool refuses_repeats_;
     std::set<std::string> edited_;                            // each as "Ethernet0/1.0 ipv4"
     std::unordered_map<std::string, std::string> spellings_;  // of new names, by their internal name
 };
@@ -125,9 +161,9 @@ void check_has_no_operation(const Tree& filter, const Node& node) {
 
 }  // namespace
 
-Node* check_edit(Tree& request, const Device& device) {
+Node* check_edit(Tree& request, const Device& device, bool refuses_repeats) {
     Node* const interfaces = open_envelope(request, "config");
-    if (interfaces != nullptr) EditCheck(request, device).check_interfaces(*interfaces);
+    if (interfaces != nullptr) EditCheck(request, device, refuses_repeats).check_interfaces(*interfaces);
     return interfaces;
 }
 

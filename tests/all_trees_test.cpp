@@ -91,46 +91,68 @@ Lines trace_of_instance(const Router& router, const generator::Tree& tree, const
     return walk.trace();
 }
 
+generator::Model read_model(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return generator::parse_model(generator::read_outline(file));
+}
+
+// A tree of a model file, with its walkers and the exported name that a walk of it starts at.
+struct NamedTree {
+    const generator::Tree* tree;
+    Lines walkers;
+    std::string start;  // empty for a tree that no walker visits
+};
+
+// Names count their uses, so every tree is named, in the order of the file.
+std::vector<NamedTree> named_trees(const generator::Model& model) {
+    generator::Names names(model);
+    std::vector<NamedTree> trees;
+    for (const generator::Tree& tree : model.trees) {
+        NamedTree& named = trees.emplace_back(NamedTree{&tree, {}, {}});
+        name_walkers(names, tree.top, nullptr, tree.top, named.walkers);
+        if (!tree.top.is_walked) continue;
+        named.start = tree.augmented_path.empty() ? named.walkers.front() : names.of_entry(tree.augmented_path).entry;
+    }
+    return trees;
+}
+
 class AllTrees : public testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(AllTrees, EveryWalkerIsReached) {
-    std::ifstream file(GetParam());
-    const generator::Model model = generator::parse_model(generator::read_outline(file));
-    generator::Names names(model);
+    const generator::Model model = read_model(GetParam());
     const Router router(device());
 
     ASSERT_FALSE(model.trees.empty());
-    for (const generator::Tree& tree : model.trees) {
-        Lines walkers;
-        name_walkers(names, tree.top, nullptr, tree.top, walkers);
-        if (!tree.top.is_walked) continue;
-        const std::string start =
-            tree.augmented_path.empty() ? walkers.front() : names.of_entry(tree.augmented_path).entry;
-        const Lines trace = model.direction == generator::Direction::to_native ? trace_of_filters(router, tree, start)
-                                                                               : trace_of_instance(router, tree, start);
+    for (const auto& [tree, walkers, start] : named_trees(model)) {
+        if (start.empty()) continue;
+        const Lines trace = model.direction == generator::Direction::to_native
+                                ? trace_of_filters(router, *tree, start)
+                                : trace_of_instance(router, *tree, start);
         const std::set<std::string> seen(trace.begin(), trace.end());
         for (const std::string& walker : walkers) EXPECT_TRUE(seen.contains(walker + ": Start")) << walker;
     }
 }
 
+const Node* child_named(const Node& node, const std::string& tag) {
+    const auto found = std::ranges::find(node.children, tag, &Node::tag);
+    return found != node.children.end() ? &*found : nullptr;
+}
+
 // The `state` leaf that shows a mapped `config` leaf, unless the model refuses it on purpose.
 const Node* expected_twin(const Node& config_leaf, const Node& state) {
     if (!config_leaf.handler || config_leaf.handler->word == "refuse") return nullptr;
-    const auto twin = std::ranges::find(state.children, config_leaf.tag, &Node::tag);
-    if (twin == state.children.end()) return nullptr;
-    const bool is_refused_on_purpose =
-        twin->handler && (twin->handler->word == "refuse" || twin->handler->word == "whole-state-leaf");
-    return is_refused_on_purpose ? nullptr : &*twin;
+    const Node* const twin = child_named(state, config_leaf.tag);
+    const bool is_refused_on_purpose = twin != nullptr && twin->handler &&
+                                       (twin->handler->word == "refuse" || twin->handler->word == "whole-state-leaf");
+    return is_refused_on_purpose ? nullptr : twin;
 }
 
 // Filters that name the `state` twin of each mapped `config` leaf below the node, from the node down.
 Lines filters_of_state_twins(const Node& node) {
     Lines filters;
-    const auto child = [&](const char* tag) {
-        const auto found = std::ranges::find(node.children, tag, &Node::tag);
-        return found != node.children.end() ? &*found : nullptr;
-    };
-    if (const Node* config = child("config"), *state = child("state"); config != nullptr && state != nullptr) {
+    const Node* const config = child_named(node, "config");
+    const Node* const state = child_named(node, "state");
+    if (config != nullptr && state != nullptr) {
         for (const Node& leaf : config->children) {
             if (const Node* twin = expected_twin(leaf, *state))
                 filters.push_back(node.tag + "{state{" + twin->tag + "}}");
@@ -148,15 +170,12 @@ Lines filters_of_state_twins(const Node& node) {
 class OpenConfigTrees : public testing::TestWithParam<std::filesystem::path> {};
 
 TEST_P(OpenConfigTrees, TheStateTwinOfAMappedConfigLeafCanBeRead) {
-    std::ifstream file(GetParam());
-    const generator::Model model = generator::parse_model(generator::read_outline(file));
-    generator::Names names(model);
+    const generator::Model model = read_model(GetParam());
     const Router router(device());
 
-    for (const generator::Tree& tree : model.trees) {
-        const std::string start = tree.augmented_path.empty() ? names.of_node(tree.top, nullptr, tree.top).walker
-                                                              : names.of_entry(tree.augmented_path).entry;
-        for (const std::string& filter : filters_of_state_twins(tree.top)) {
+    for (const auto& [tree, walkers, start] : named_trees(model)) {
+        if (start.empty()) continue;
+        for (const std::string& filter : filters_of_state_twins(tree->top)) {
             DirectWalk walk(router, Side::openconfig, filter, YFW_MAP_REQ_READ_ALL);
             EXPECT_EQ(walk.run(start), 0U) << filter << ": map the state twin, or refuse it and say why";
         }

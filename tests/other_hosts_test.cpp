@@ -68,5 +68,25 @@ INSTANTIATE_TEST_SUITE_P(Where, OtherHosts,
                                          Host{"OnlyAnEntryCanBeCurrent", OtherWay::only_an_entry_can_be_current}),
                          [](const auto& host) { return host.param.name; });
 
+// A merge or a replace from a client writes no delete of what may be absent, as every leaf of a new group is.
+TEST(ARouterThatRefusesToDeleteWhatIsAbsent, TakesTheSameWholeConfigurationTwice) {
+    const ifip::Override host(standin::other_way(), OtherWay::deleting_what_is_absent_fails);
+    const std::string groups =
+        "vrrp{vrrp-group{virtual-router-id=2 config{virtual-router-id=2 preempt=true accept-mode=true}} "
+        "vrrp-group{virtual-router-id=3 config{virtual-router-id=3 preempt-delay=0}}}";
+    const std::string configuration =
+        example_request("every-leaf.xml") +
+        on("Ethernet0/3", "ipv4{addresses{address{ip=198.51.100.1 config{ip=198.51.100.1 prefix-length=24} " + groups +
+                              "}}} ipv6{addresses{address{ip=2001:db8:c::1 config{ip=2001:db8:c::1 prefix-length=64} " +
+                              groups + "}}}");
+    for (const char* operation : {"", "!replace"}) {
+        Router router;
+        for (const char* push : {"first", "second"}) {
+            EXPECT_NO_THROW(router.edit(std::string("interfaces") + operation + "{" + configuration + "}"))
+                << operation << " " << push;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -42,7 +42,9 @@ enum class OtherWay {
     unknown_interface_is_a_result,
     address_list_points_into_its_tlv,
     deleted_leaf_shows_its_value,
-    only_an_entry_can_be_current
+    only_an_entry_can_be_current,
+    // As RFC 6241 has it: a native edit that deletes what the device lacks fails the whole request.
+    deleting_what_is_absent_fails
 };
 
 OtherWay& other_way();

@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <cstdlib>
 
+#include "live/address_table.h"
 #include "platform/interface_manager.h"
 #include "platform/sysdb.h"
 #include "support/router.h"
@@ -98,6 +100,25 @@ TEST_F(CalledByName, NamesOfNodesAndInterfacesAreConverted) {
     std::array<char, 65> internal{};
     convert(session_.ctx(), internal.data(), "Ethernet0/1/2.100");
     EXPECT_STREQ(internal.data(), "Ethernet0_1_2.100");
+}
+
+// The plug-in's own caller needs only the table that it fills; other code also takes the primary and its length.
+TEST(InterfaceAddress, ComesWithItsPrefixLength) {
+    using GetInterfaceAddress = werrno(yfw_map_ctx, const char*, char*, std::uint32_t*, int);
+    for (const auto& [primary, length] : {std::pair{"primary{address=192.0.2.1 netmask=255.255.255.128}", 25U},
+                                          {"primary{address=192.0.2.1 netmask=255.0.0.0}", 8U},
+                                          {"primary{address=192.0.2.1}", 32U}}) {
+        const Router router(configured("Ethernet0/1", std::string("ipv4-network{addresses{") + primary + "}}"));
+        standin::Session session(router.plugin(), router.device(), {});
+        session.state().common_data_ptr = std::calloc(1, sizeof(ifip::AddressTable));
+
+        std::array<char, ZQ_IPV4_TEXT_SIZE> text{};
+        std::uint32_t prefix_length = 0;
+        auto* const get_interface_address = router.plugin().symbol<GetInterfaceAddress>("get_interface_address");
+        EXPECT_EQ(get_interface_address(session.ctx(), "Ethernet0/1", text.data(), &prefix_length, ZQ_AF_INET), 0U);
+        EXPECT_STREQ(text.data(), "192.0.2.1");
+        EXPECT_EQ(prefix_length, length) << primary;
+    }
 }
 
 }  // namespace

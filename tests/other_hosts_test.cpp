@@ -14,11 +14,12 @@ std::string in_group(const std::string& content) {
               "ipv4{addresses{address{ip=192.0.2.1 vrrp{vrrp-group{virtual-router-id=1 " + content + "}}}}}");
 }
 
-// The neighbour and the router are on interfaces that are not there.
-const std::string kDevice =
-    configured("Ethernet0/1", "") +
-    "arpgmp{vrf{vrf-name=default entries{entry{address=203.0.113.7 interface=Ethernet0/8.1}}}} "
-    "vrrp{interfaces{interface{interface-name=Ethernet0/9 ipv4{version3{virtual-routers{virtual-router{vr-id=9}}}}}}}";
+// The neighbour and the router are on interfaces that are not there. The router has the id of the group that the
+// edits give Ethernet0/1, so that a lookup which is answered with it must see that it is another's.
+const std::string kDevice = configured("Ethernet0/1", "") +
+                            "arpgmp{vrf{vrf-name=default entries{entry{address=203.0.113.7 interface=Ethernet0/8.1}}}} "
+                            "vrrp{interfaces{interface{interface-name=Ethernet0/9 ipv4{version3{virtual-routers{"
+                            "virtual-router{vr-id=1 primary-ipv4-address=203.0.113.10}}}}}}}";
 
 // Each goes on from the one before.
 const std::vector<std::string> kEdits = {
@@ -65,8 +66,29 @@ INSTANTIATE_TEST_SUITE_P(Where, OtherHosts,
                                          Host{"AnAddressListPointsIntoItsTlv",
                                               OtherWay::address_list_points_into_its_tlv},
                                          Host{"ADeletedLeafShowsItsValue", OtherWay::deleted_leaf_shows_its_value},
-                                         Host{"OnlyAnEntryCanBeCurrent", OtherWay::only_an_entry_can_be_current}),
+                                         Host{"OnlyAnEntryCanBeCurrent", OtherWay::only_an_entry_can_be_current},
+                                         Host{"ADataListHoldsMore", OtherWay::data_list_holds_more}),
                          [](const auto& host) { return host.param.name; });
+
+// A merge or a replace from a client writes no delete of what may be absent, as every leaf of a new group is.
+TEST(ARouterThatRefusesToDeleteWhatIsAbsent, TakesTheSameWholeConfigurationTwice) {
+    const ifip::Override host(standin::other_way(), OtherWay::deleting_what_is_absent_fails);
+    const std::string groups =
+        "vrrp{vrrp-group{virtual-router-id=2 config{virtual-router-id=2 preempt=true accept-mode=true}} "
+        "vrrp-group{virtual-router-id=3 config{virtual-router-id=3 preempt-delay=0}}}";
+    const std::string configuration =
+        example_request("every-leaf.xml") +
+        on("Ethernet0/3", "ipv4{addresses{address{ip=198.51.100.1 config{ip=198.51.100.1 prefix-length=24} " + groups +
+                              "}}} ipv6{addresses{address{ip=2001:db8:c::1 config{ip=2001:db8:c::1 prefix-length=64} " +
+                              groups + "}}}");
+    for (const char* operation : {"", "!replace"}) {
+        Router router;
+        for (const char* push : {"first", "second"}) {
+            EXPECT_NO_THROW(router.edit(std::string("interfaces") + operation + "{" + configuration + "}"))
+                << operation << " " << push;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace test

@@ -1,4 +1,5 @@
 // Edits inside one VRRP group.
+#include "core/guards.h"
 #include "support/vrrp.h"
 
 namespace test {
@@ -120,6 +121,21 @@ TEST_P(VrrpGroup, VirtualAddressesAreASet) {
         {"replace", v1 + v2, "virtual-address!replace=$V9 virtual-address!replace=$V2", v2 + v9},
         {"replace by one", v1 + v2, "virtual-address!replace=$V2", v2},
     });
+}
+
+// A client's delete of a virtual address stays a delete, which a router refuses when the group lacks the address.
+TEST_P(VrrpGroup, ADeletedVirtualAddressMustBeThere) {
+    const ifip::Override host(standin::other_way(), standin::OtherWay::deleting_what_is_absent_fails);
+    const std::string before = group(1, "virtual-address=$V1 virtual-address=$V2");
+    for (const char* present : {"$V1", "$V2"}) {
+        Router router;
+        router.edit(on_port(before));
+        EXPECT_NO_THROW(router.edit(on_port(in_group("config{virtual-address!delete=" + std::string(present) + "}"))))
+            << present;
+    }
+    Router router;
+    router.edit(on_port(before));
+    EXPECT_EQ(router.refusal_of(on_port(in_group("config{virtual-address!delete=$V9}"))).tag, "data-missing");
 }
 
 TEST_P(VrrpGroup, ConfigIsReplacedOrDeletedWithoutTheTracking) {

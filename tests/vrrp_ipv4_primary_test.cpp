@@ -94,6 +94,19 @@ TEST(VrrpPrimary, IsNeverDeletedAsASecondary) {
     }
 }
 
+// SysDB goes on showing the groups that the replace has removed, so each is new, up to the highest id.
+TEST(VrrpPrimary, IsChosenAfreshInAReplacedIpv4) {
+    for (const int id : {1, 255}) {
+        Router router;
+        router.edit(request(group(id, "virtual-address=$V1")));
+        router.edit(
+            kV4(on(kPort, "$F!replace{addresses{" + address("$P", vrrp(group(id, "virtual-address=$V2"))) + "}}")));
+        EXPECT_EQ(router.native(kRouters),
+                  kV4("virtual-router{vr-id=" + std::to_string(id) + " primary-ipv4-address=$V2}"))
+            << id;
+    }
+}
+
 TEST(VrrpPrimary, IsChosenAmongAtMost255Values) {
     Router router;
     const standin::Refusal refusal = router.refusal_of(request(group(1, many_addresses(256))));

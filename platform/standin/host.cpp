@@ -4,7 +4,9 @@
 #include <set>
 
 #include "standin/data/filter.h"
+#include "standin/device/apply.h"
 #include "standin/framework/request_check.h"
+#include "standin/probe.h"
 
 namespace standin {
 namespace {
@@ -81,6 +83,11 @@ std::unique_ptr<Tree> map_edit(const Plugin& plugin, const Device& device, const
     Session session(plugin, device, options);
     walk_request(session, check_edit(request, device, options.refuses_repeats));
     session.native().tidy_edit();
+    if (other_way() == OtherWay::deleting_what_is_absent_fails) {
+        if (const Node* const absent = find_delete_of_absent(device.document(), session.native().root())) {
+            throw Refusal(YFW_MAP_ERR_NOT_FOUND, path_of(*absent), "data-missing", "");
+        }
+    }
     return session.native().release();
 }
 

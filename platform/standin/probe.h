@@ -42,7 +42,12 @@ enum class OtherWay {
     unknown_interface_is_a_result,
     address_list_points_into_its_tlv,
     deleted_leaf_shows_its_value,
-    only_an_entry_can_be_current
+    only_an_entry_can_be_current,
+    // A filtered data list starts at the item that the filter names and goes on to the end of its directory; without
+    // that item it holds the whole directory.
+    data_list_holds_more,
+    // As RFC 6241 has it: a native edit that deletes what the device lacks fails the whole request.
+    deleting_what_is_absent_fails
 };
 
 OtherWay& other_way();

@@ -6,7 +6,9 @@ namespace ifip::to_native {
 namespace {
 
 // One native leaf serves `preempt` and `preempt-delay`: it is 0 for no preemption, absent for preemption at
-// once, and else the delay. When a request names both, "false" wins, then the delay.
+// once, and else the delay. When a request names both, "false" wins, then the delay. "true" removes the leaf, since
+// a router refuses to delete one that is absent, as it is in a new group; a delete that the client asks for stays
+// one.
 werrno map_preempt(Call& call, const Family& family) {
     const Path leaf = family.virtual_router / "preempt";
     if (call.is_read()) return call.add(leaf);
@@ -16,7 +18,7 @@ werrno map_preempt(Call& call, const Family& family) {
         if (call.value() != "true") return call.refuse_boolean();
     }
     if (call.sibling_value(family.vrrp_group / "config", "preempt-delay")) return 0;
-    return call.is_delete() ? call.write(leaf) : call.write_as(WIDL_YFW_EDIT_OPER_DELETE, leaf);
+    return call.is_delete() ? call.write(leaf) : call.write_as(WIDL_YFW_EDIT_OPER_REMOVE, leaf);
 }
 
 werrno map_preempt_delay(Call& call, const Family& family) {

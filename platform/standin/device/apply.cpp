@@ -69,7 +69,37 @@ class Applier {
     EntryIndex index_;
 };
 
+// Native edits apply in order, and a replace removes before it adds, so a delete is judged by the document as it
+// was before the edit.
+class AbsenceCheck {
+  public:
+    explicit AbsenceCheck(const Tree& document) : document_(document) {}
+
+    const Node* first_below(const Node* target, const Node& edit) {
+        for (const Node& change : Children(edit)) {
+            const Node* const counterpart = target != nullptr ? counterpart_of(*target, change) : nullptr;
+            if (counterpart == nullptr && change.edit_oper == WIDL_YFW_EDIT_OPER_DELETE) return &change;
+            if (const Node* const found = first_below(counterpart, change)) return found;
+        }
+        return nullptr;
+    }
+
+  private:
+    const Node* counterpart_of(const Node& target, const Node& change) {
+        if (&target == &document_.root()) return find_module_top(target, tag_of(change), namespace_of(change));
+        if (const List* list = list_of(Side::native, change)) return index_.find_like(target, *list, change);
+        return find_child(&target, tag_of(change));
+    }
+
+    const Tree& document_;
+    EntryIndex index_;
+};
+
 }  // namespace
+
+const Node* find_delete_of_absent(const Tree& document, const Node& edit) {
+    return AbsenceCheck(document).first_below(&document.root(), edit);
+}
 
 void apply_edit(Tree& document, const Node& edit) { Applier(document).apply_children(document.root(), edit); }
 

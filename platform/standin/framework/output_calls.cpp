@@ -1,6 +1,7 @@
 // The framework's calls on the output tree.
 #include <sstream>
 
+#include "standin/data/schema.h"
 #include "standin/framework/session.h"
 #include "standin/probe.h"
 
@@ -58,6 +59,13 @@ std::optional<standin::Subinterface> parse_entry_path(std::string_view path) {
                                  std::string(path.substr(middle + kMiddle.size()))};
 }
 
+// A router finds an entry by the leaf that the key name names, and only in the namespace given, if one is.
+bool is_found_by(const Node& entry, std::string_view key_name, const char* name_space) {
+    const standin::List* const list = standin::list_of(standin::Side::openconfig, entry);
+    return list != nullptr && list->keys().front() == key_name &&
+           (name_space == nullptr || standin::namespace_of(entry) == name_space);
+}
+
 }  // namespace
 
 werrno yfw_map_datatree_add_path_flagged(yfw_map_ctx ctx, Node* parent, const char* path, const char* name_space,
@@ -88,11 +96,11 @@ werrno yfw_map_add_leaf_from_xpath(yfw_map_ctx ctx, const Node* node, Node* /*ou
 }
 
 werrno yfw_map_search_list(yfw_map_ctx ctx, Node* parent, Node** found, const char* list_path, const char* key_value,
-                           const char* /*key_name*/, const char* /*name_space*/) {
-    if (parent == nullptr || key_value == nullptr) return YFW_MAP_ERR_INVALID_ARGS;
+                           const char* key_name, const char* name_space) {
+    if (parent == nullptr || key_value == nullptr || key_name == nullptr) return YFW_MAP_ERR_INVALID_ARGS;
     observe(__func__, list_path);
     Node* const entry = Session::of(ctx).openconfig().find(*parent, list_path, key_value);
-    if (entry == nullptr) return standin::code_for_absent();
+    if (entry == nullptr || !is_found_by(*entry, key_name, name_space)) return standin::code_for_absent();
     *found = entry;
     return 0;
 }

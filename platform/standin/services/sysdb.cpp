@@ -28,6 +28,16 @@ struct sysdb_binding {
         if (position == contents.positions.end()) return {};
         return {&contents.items[position->second], 1};
     }
+
+    // A router may list more than the filter names, and the plug-in must look at what it gets.
+    std::span<const SysdbItem> list(const std::string& directory, const std::string& filter) const {
+        if (filter.empty() || standin::other_way() != standin::OtherWay::data_list_holds_more) {
+            return find(directory, filter);
+        }
+        const std::span<const SysdbItem> all = find(directory, "");
+        const std::span<const SysdbItem> named = find(directory, filter);
+        return named.empty() ? all : all.subspan(static_cast<std::size_t>(named.data() - all.data()));
+    }
 };
 
 struct sysdb_list {
@@ -70,7 +80,7 @@ werrno sysdb_item_get(sysdb_binding* binding, const char* name, uint32_t* type, 
 werrno sysdb_datalist(sysdb_binding* binding, const char* directory, const char* filter, uint32_t* count,
                       sysdb_list** list, uint32_t /*flags*/) {
     if (const werrno failure = intercept(__func__, std::string(directory) + filter)) return failure;
-    const std::span<const SysdbItem> items = binding->find(directory, filter);
+    const std::span<const SysdbItem> items = binding->list(directory, filter);
     if (items.empty()) return SYSDB_ERR_NO_DATA;
     *count = static_cast<uint32_t>(items.size());
     *list = new sysdb_list{items};

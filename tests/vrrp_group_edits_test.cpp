@@ -138,6 +138,18 @@ TEST_P(VrrpGroup, ADeletedVirtualAddressMustBeThere) {
     EXPECT_EQ(router.refusal_of(on_port(in_group("config{virtual-address!delete=$V9}"))).tag, "data-missing");
 }
 
+// A remove asks for nothing that is not there, so a router takes it whether or not the group has the address.
+TEST_P(VrrpGroup, ARemovedVirtualAddressNeedNotBeThere) {
+    const ifip::Override host(standin::other_way(), standin::OtherWay::deleting_what_is_absent_fails);
+    expect_config_changes({
+        {"absent", "virtual-address=$V1 virtual-address=$V2", "virtual-address!remove=$V9",
+         "virtual-address=$V1 virtual-address=$V2"},
+        {"present and absent", "virtual-address=$V1 virtual-address=$V2",
+         "virtual-address!remove=$V2 virtual-address!remove=$V9", "virtual-address=$V1"},
+        {"the primary", "virtual-address=$V1 virtual-address=$V2", "virtual-address!remove=$V1", "virtual-address=$V2"},
+    });
+}
+
 TEST_P(VrrpGroup, ConfigIsReplacedOrDeletedWithoutTheTracking) {
     const std::string tracked = tracking("track-interface=A priority-decrement=7");
     const std::string all =

@@ -44,6 +44,10 @@ struct VirtualAddresses {
     bool has_primary;
     std::uint32_t primary;
     AddressSet secondaries;
+
+    bool contains(std::uint32_t address) const {
+        return (has_primary && address == primary) || secondaries.contains(address);
+    }
 };
 
 }  // namespace ifip

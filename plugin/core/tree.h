@@ -20,6 +20,7 @@ inline bool is_in_namespace(const Node& node, const char* name_space) {
 
 inline bool is_delete(const Node& node) { return yfw_map_is_request_delete(&node); }
 inline bool is_replace(const Node& node) { return yfw_datatree_get_edit_oper(&node) == WIDL_YFW_EDIT_OPER_REPLACE; }
+inline bool is_remove(const Node& node) { return yfw_datatree_get_edit_oper(&node) == WIDL_YFW_EDIT_OPER_REMOVE; }
 // What the node names goes, whether or not something takes its place.
 inline bool removes(const Node& node) { return is_delete(node) || is_replace(node); }
 

@@ -151,7 +151,10 @@ werrno collect_address(Call& call, vrrp_db_info& record) {
         YMAP_ERROR(call, "VRRP virtual ip : %s is not valid.\n", call.value().or_empty());
         return call.refuse_own_node(YFW_MAP_ERR_UNSUPPORTED_NODE);
     }
-    if (call.is_delete()) {
+    if (is_remove(call.node()) && !record.current.contains(*address)) {
+        // Unlike a delete, a remove asks for nothing that is not there, and a router refuses to delete what is absent.
+        record.requested.additions.erase(*address);
+    } else if (call.is_delete()) {
         record.requested.remove(*address);
     } else {
         record.requested.add(*address);

@@ -20,6 +20,10 @@ std::string signature(const std::string& name, Kind kind) {
            "[[maybe_unused]] Node* out)";
 }
 
+// Stops the link when a rule of the same name is written by hand, as for a node whose line lacks `rule`. Both
+// definitions may be weak, and then one of them would be dropped unseen.
+std::string defined_here(const std::string& name) { return "YMAP_DEFINED_HERE(" + name + ");\n"; }
+
 std::vector<std::string> steps_of(const std::string& path) {
     std::vector<std::string> steps;
     std::istringstream stream(path.substr(1));
@@ -77,12 +81,13 @@ std::string namespace_of(const std::string& module) {
 std::string declaration(const std::string& name, Kind kind) { return "YMAP_DECLARE " + signature(name, kind) + ";\n"; }
 
 std::string alias(const std::string& name, const std::string& original, Kind kind) {
-    return "YMAP_WEAK_EXPORT " + signature(name, kind) + " __attribute__((alias(" + literal(original) + ")));\n";
+    return defined_here(name) + "YMAP_WEAK_EXPORT " + signature(name, kind) + " __attribute__((alias(" +
+           literal(original) + ")));\n";
 }
 
 std::string function(Binding binding, const std::string& name, const std::string& body, Kind kind) {
     const std::string linkage = binding == Binding::weak ? "YMAP_WEAK_EXPORT " : "YMAP_EXPORT ";
-    return linkage + signature(name, kind) + " {\n    " + body + "\n}\n";
+    return defined_here(name) + linkage + signature(name, kind) + " {\n    " + body + "\n}\n";
 }
 
 std::string framed_call(const std::string& body_function) {

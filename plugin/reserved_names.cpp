@@ -3,6 +3,7 @@
 #include "platform/framework.h"
 
 #define YMAP_RESERVED_HANDLER(name) \
+    YMAP_DEFINED_HERE(name);        \
     YMAP_EXPORT werrno name(yfw_map_ctx, const widl_yfw_datatree*, widl_yfw_datatree*) { return 0; }
 
 YMAP_RESERVED_HANDLER(ymap_oz_ocifip_openconfigifip_lvla_virtuallinklocal)

@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 
 #include "generator/names.h"
 #include "support/direct_walk.h"
+#include "support/model_files.h"
 
 namespace test {
 namespace {
@@ -89,11 +89,6 @@ Lines trace_of_instance(const Router& router, const generator::Tree& tree, const
 
     EXPECT_EQ(walk.run(start, &walk.node(is_augment ? "interface-configuration/" + tree.top.tag : "")), 0U) << start;
     return walk.trace();
-}
-
-generator::Model read_model(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    return generator::parse_model(generator::read_outline(file));
 }
 
 // A tree of a model file, with its walkers and the exported name that a walk of it starts at.
@@ -182,14 +177,6 @@ TEST_P(OpenConfigTrees, TheStateTwinOfAMappedConfigLeafCanBeRead) {
     }
 }
 
-std::set<std::filesystem::path> model_files() {
-    std::set<std::filesystem::path> files;
-    for (const std::filesystem::directory_entry& file : std::filesystem::directory_iterator(SOURCE_DIR "/models")) {
-        if (file.path().extension() == ".model") files.insert(file.path());
-    }
-    return files;
-}
-
 std::string case_name(const testing::TestParamInfo<std::filesystem::path>& info) {
     std::string name = info.param.stem();
     std::ranges::replace(name, '-', '_');
@@ -197,13 +184,6 @@ std::string case_name(const testing::TestParamInfo<std::filesystem::path>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, AllTrees, testing::ValuesIn(model_files()), case_name);
-
-std::set<std::filesystem::path> openconfig_model_files() {
-    std::set<std::filesystem::path> files = model_files();
-    std::erase_if(files,
-                  [](const std::filesystem::path& file) { return !file.stem().string().starts_with("openconfig-"); });
-    return files;
-}
 
 INSTANTIATE_TEST_SUITE_P(Models, OpenConfigTrees, testing::ValuesIn(openconfig_model_files()), case_name);
 

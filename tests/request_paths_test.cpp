@@ -3,7 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
+#include <set>
 
+#include "generator/model.h"
+#include "support/model_files.h"
 #include "support/router.h"
 
 namespace test {
@@ -176,6 +182,35 @@ Leaves mapped_leaves() {
     return all;
 }
 
+// Refused when named, for clients that rely on that, but asked for by a read of what lies above.
+Leaves whole_state_leaves() {
+    return {
+        {"ipv6/router-advertisement/state/interval", {kDiscovery("ra-interval/maximum")}},
+        {"ipv6/autoconf/state/create-global-addresses", {kIpv6("addresses/auto-configuration/auto-config-slaac")}},
+    };
+}
+
+// Where a tree of an OpenConfig model begins, below the subinterface as the rows are. A tree elsewhere keeps its
+// whole path, which no row has.
+std::string place_of(const generator::Tree& tree) {
+    static const std::regex kPrefix("/[^/:]+:");
+    const std::string subinterface = "/interfaces/interface/subinterfaces/subinterface";
+    std::string path = std::regex_replace(tree.augmented_path, kPrefix, "/");
+    if (path.starts_with(subinterface)) path.erase(0, subinterface.size());
+    return path.empty() ? tree.top.tag : path.substr(1) + "/" + tree.top.tag;
+}
+
+// The leaves below the node that the model maps, that is, that a request reaches and that are not refused.
+void add_mapped_leaves(const generator::Model& model, const generator::Node& node, const std::string& path,
+                       std::vector<std::string>& leaves) {
+    if (!node.is_walked) return;
+    if (node.kind == generator::Kind::leaf || node.kind == generator::Kind::leaf_list) {
+        const generator::Handler handler = node.handler.value_or(model.defaults.at(generator::Kind::leaf));
+        if (handler.word != "refuse") leaves.push_back(path);
+    }
+    for (const generator::Node& child : node.children) add_mapped_leaves(model, child, path + "/" + child.tag, leaves);
+}
+
 Paths without(const Paths& all, const Paths& some) {
     Paths rest;
     std::ranges::set_difference(all, some, std::inserter(rest, rest.end()));
@@ -226,9 +261,31 @@ TEST_F(RequestPaths, ASubtreeAsksForAllThatItsLeavesDo) {
 
 // A request that names one of these is refused, or shown nothing, but they belong to a read of what lies above.
 TEST_F(RequestPaths, AStateLeafRefusedWhenNamedIsPartOfItsState) {
-    expect_asked_by_all_above("ipv6/router-advertisement/state/interval", {kDiscovery("ra-interval/maximum")});
-    expect_asked_by_all_above("ipv6/autoconf/state/create-global-addresses",
-                              {kIpv6("addresses/auto-configuration/auto-config-slaac")});
+    for (const auto& [path, asks_for] : whole_state_leaves()) expect_asked_by_all_above(path, asks_for);
+}
+
+// The stand-in's replies cannot show a request path that is missing, so a mapped leaf without its row would go
+// unchecked. A leaf that asks for nothing of its own has a row without paths.
+TEST(RequestPathRows, EveryLeafThatTheOpenConfigModelsMapHasOne) {
+    std::map<std::string, std::string> mapped;  // the leaf, and its model file
+    for (const std::filesystem::path& file : openconfig_model_files()) {
+        const generator::Model model = read_model(file);
+        for (const generator::Tree& tree : model.trees) {
+            std::vector<std::string> leaves;
+            add_mapped_leaves(model, tree.top, place_of(tree), leaves);
+            for (const std::string& leaf : leaves) mapped.emplace(leaf, file.filename().string());
+        }
+    }
+    std::set<std::string> rows;
+    for (const Leaves& leaves : {mapped_leaves(), whole_state_leaves()}) {
+        for (const Leaf& leaf : leaves) {
+            rows.insert(leaf.path);
+            EXPECT_TRUE(mapped.contains(leaf.path)) << leaf.path << " has a row here, but no model maps it";
+        }
+    }
+    for (const auto& [leaf, file] : mapped) {
+        EXPECT_TRUE(rows.contains(leaf)) << leaf << ", mapped in " << file << ", has no row here";
+    }
 }
 
 TEST_F(RequestPaths, AnIpv4NeighborComesWithTheInterfaceThatPlacesIt) {

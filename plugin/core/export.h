@@ -10,3 +10,9 @@
 #define YMAP_WEAK_EXPORT YMAP_DECLARE __attribute__((weak))
 // Leaves it to the definition which of the two kinds the name is.
 #define YMAP_DECLARE extern "C" __attribute__((visibility("default")))
+
+// Goes with each definition of a handler, hand-written or generated. A weak definition beside another of the same
+// name would be dropped without a word, so each also defines this strong name, which the linker takes only once: it
+// reports "multiple definition of `ifip_definition_of_<name>'". The name stays out of the dynamic symbol table.
+#define YMAP_DEFINED_HERE(name) \
+    extern "C" __attribute__((visibility("hidden"))) const char ifip_definition_of_##name = 0

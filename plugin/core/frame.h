@@ -84,6 +84,7 @@ werrno no_op(yfw_map_ctx ctx, const char* name);
 #define YMAP_WEAK_CONTAINER_RULE(name) YMAP_DEFINE_CONTAINER_RULE(YMAP_WEAK_EXPORT, name)
 
 #define YMAP_DEFINE_RULE(linkage, name)                                 \
+    YMAP_DEFINED_HERE(name);                                            \
     static werrno name##_body(Call& call);                              \
     linkage werrno name(yfw_map_ctx ctx, const Node* node, Node* out) { \
         return run(Call(ctx, #name, node, out), name##_body);           \
@@ -91,6 +92,7 @@ werrno no_op(yfw_map_ctx ctx, const char* name);
     static werrno name##_body(Call& call)
 
 #define YMAP_DEFINE_CONTAINER_RULE(linkage, name)                                             \
+    YMAP_DEFINED_HERE(name);                                                                  \
     static werrno name##_body(Call& call);                                                    \
     linkage werrno name(yfw_map_ctx ctx, const Node* node, unsigned child_count, Node* out) { \
         return run(Call(ctx, #name, node, out, child_count), name##_body);                    \

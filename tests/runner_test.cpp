@@ -152,6 +152,44 @@ TEST_F(Runner, AFamilyOrAutoconfOfAnotherModuleIsPassedOverBesideThePluginsOwn) 
     }
 }
 
+TEST_F(Runner, AnInterfaceOrSubinterfaceOfAnotherModuleIsPassedOverWithAllBelowIt) {
+    const std::string other = "@urn:example:other";
+    const std::string foreign = "ipv4{config{mtu=1400}}";
+    const std::string own = "subinterface{index=5 ipv4{config{mtu=9000}}}";
+    const std::string at = "/interfaces/interface[name='Ethernet0/1']";
+    const std::vector<std::pair<std::string, std::string>> interfaces_and_passed = {
+        {"interface" + other + "{name=Ethernet0/2 subinterfaces{subinterface{index=0 " + foreign + "}}} " +
+             "interface{name=Ethernet0/1 subinterfaces{" + own + "}}",
+         "/interfaces/interface[name='Ethernet0/2']"},
+        {"interface{name=Ethernet0/1 subinterfaces" + other + "{subinterface{index=0 " + foreign + "}} " +
+             "subinterfaces{" + own + "}}",
+         at + "/subinterfaces"},
+        {"interface{name=Ethernet0/1 subinterfaces{subinterface" + other + "{index=x " + foreign + "} " + own + "}}",
+         at + "/subinterfaces/subinterface[index='x']"},
+        {"interface{name" + other + "=Ethernet0/2 name=Ethernet0/1 subinterfaces{" + own + "}}", at + "/name"},
+        {"interface{name=Ethernet0/1 subinterfaces{subinterface{index" + other + "=0 index=5 ipv4{config{mtu=9000}}}}}",
+         at + "/subinterfaces/subinterface[index='5']/index"},
+        {"interface{name=Ethernet0/1 routed-vlan" + other + "{" + foreign + "} subinterfaces{" + own + "}}",
+         at + "/routed-vlan"},
+    };
+    for (const auto& [interfaces, passed] : interfaces_and_passed) {
+        write("edit.xml", request(interfaces));
+        const Outcome outcome = run("edit edit.xml");
+        EXPECT_EQ(outcome.status, 0) << interfaces << "\n" << outcome.err;
+        EXPECT_THAT(outcome.out, AllOf(HasSubstr("<interface-name>Ethernet0/1.5</interface-name>"),
+                                       HasSubstr("<mtu>9000</mtu>"), Not(HasSubstr("1400")), Not(HasSubstr("0/2"))))
+            << interfaces;
+        EXPECT_EQ(outcome.err, "note: passed over " + passed + ", which is not this plug-in's\n");
+    }
+
+    // Nor does it name a subinterface that a replace keeps.
+    write("edit.xml",
+          request("interface!replace{name=Ethernet0/1 subinterfaces{subinterface" + other + "{index=100}}}"));
+    EXPECT_THAT(run("edit --device device.xml edit.xml").out,
+                HasSubstr("<interface-configuration nc:operation=\"remove\">\n"
+                          "      <interface-name>Ethernet0/1.100</interface-name>"));
+}
+
 TEST_F(Runner, InputThatCannotBeReadIsNamedWithItsLine) {
     const std::string open = "<interfaces xmlns='http://openconfig.net/yang/interfaces'>\n";
     const std::string mtu = "ipv4{config{mtu=1500}}";
@@ -168,6 +206,7 @@ TEST_F(Runner, InputThatCannotBeReadIsNamedWithItsLine) {
         {"<interfaces/>", "edit.xml:1: expected <interfaces xmlns="},
         {request("interface!create{name=Ethernet0/1}"), "edit.xml:1: unknown operation 'create'"},
         {request("interface{subinterfaces}"), "<interface> needs one <name>"},
+        {request("interface{name@urn:example:other=Ethernet0/1 subinterfaces}"), "<interface> needs one <name>"},
         {request(on("Ethernet0/1.x", mtu)), "<index> must be a number"},
         {request(on("Ethernet0/1.7", mtu) + on("Ethernet0/1.007", mtu)), "<ipv4> of Ethernet0/1.7 stands twice"},
         {request(on("Ethernet0/1.7", mtu) + on("Ethernet0/1.7", "", "delete")),

@@ -40,10 +40,12 @@ bool is_envelope(const Node& node) { return node.host.parent == nullptr && tag_o
 std::string predicates_of(const Node& node) {
     const Side side = namespace_of(node).starts_with(YFW_NS_NATIVE("")) ? Side::native : Side::openconfig;
     const List* const list = list_of(side, node);
-    if (list == nullptr || !has_keys(*list, node)) return {};
+    if (list == nullptr) return {};
     std::string predicates;
     for (const std::string_view key : list->keys()) {
-        predicates.append("[").append(key).append("='").append(child_value(&node, key)).append("']");
+        const Node* const leaf = find_key(node, key);
+        if (leaf == nullptr || leaf->value == nullptr) return {};
+        predicates.append("[").append(key).append("='").append(value_of(*leaf)).append("']");
     }
     return predicates;
 }
@@ -79,6 +81,22 @@ std::string comparable_keys(const List& list, const Node& entry) {
     std::string keys = comparable(child_value(&entry, list.keys().front()));
     for (const std::string_view key : list.keys().subspan(1)) keys.append(1, '\0').append(child_value(&entry, key));
     return keys;
+}
+
+bool has_name(const Node& node, std::string_view tag, std::string_view name_space) {
+    return tag_of(node) == tag && namespace_of(node) == name_space;
+}
+
+Node* find_key(const Node& entry, std::string_view key) {
+    for (Node& child : Children(entry)) {
+        if (has_name(child, key, namespace_of(entry))) return &child;
+    }
+    return nullptr;
+}
+
+std::string_view key_value(const Node& entry, std::string_view key) {
+    const Node* const leaf = find_key(entry, key);
+    return leaf != nullptr ? value_of(*leaf) : "";
 }
 
 bool has_keys(const List& list, const Node& entry) {

@@ -29,6 +29,16 @@ std::optional<std::string_view> distinction_of(const Node& node) {
     return is_openconfig_leaf_list(tag_of(node)) ? value_of(node) : std::string_view();
 }
 
+// The walker passes it over, with all that lies below it.
+bool is_of_other_module(const Node& node) { return namespace_of(node) != YFW_NS_OPENCONFIG_INTERFACES; }
+
+bool has_twin_after(const Node& node) {
+    for (const Node* next = node.host.next; next != nullptr; next = next->host.next) {
+        if (has_name(*next, tag_of(node), namespace_of(node))) return true;
+    }
+    return false;
+}
+
 Node* open_envelope(Tree& document, std::string_view envelope) {
     Node* top = &document.root();
     if (tag_of(*top) == envelope) {
@@ -50,14 +60,15 @@ class EditCheck {
 
     void check_interfaces(const Node& interfaces) {
         for (const Node& interface : Children(interfaces)) {
+            if (is_of_other_module(interface)) continue;
             const std::string name(value_of(key_of(interface, "interface", "name")));
             if (name.find('.') != std::string::npos) {
                 request_.reject(interface, "an interface's name has no '.'; a subinterface is named by its <index>");
             }
             check_removal(interface, name + ".");
             for (const Node& child : Children(interface)) {
-                if (tag_of(child) == "subinterfaces") check_subinterfaces(child, name);
-                if (tag_of(child) == "routed-vlan") check_families_of_vlan(child);
+                if (has_name(child, "subinterfaces", YFW_NS_OPENCONFIG_INTERFACES)) check_subinterfaces(child, name);
+                if (has_name(child, "routed-vlan", YFW_NS_OPENCONFIG_VLAN)) check_families_of_vlan(child);
             }
         }
     }
@@ -65,8 +76,8 @@ class EditCheck {
   private:
     Node& key_of(const Node& entry, std::string_view list, const std::string& key) const {
         if (tag_of(entry) != list) request_.reject(entry, "unknown element " + element(entry));
-        Node* const leaf = find_child(&entry, key);
-        if (leaf == nullptr || leaf->value == nullptr || leaf != find_last_child(&entry, key)) {
+        Node* const leaf = find_key(entry, key);
+        if (leaf == nullptr || leaf->value == nullptr || has_twin_after(*leaf)) {
             request_.reject(entry, element(entry) + " needs one <" + key + ">");
         }
         if (is_removed(*leaf)) request_.reject(*leaf, "a key cannot be deleted");
@@ -88,6 +99,7 @@ class EditCheck {
     void check_subinterfaces(const Node& subinterfaces, const std::string& interface) {
         check_removal(subinterfaces, interface + ".");
         for (const Node& entry : Children(subinterfaces)) {
+            if (is_of_other_module(entry)) continue;
             const Subinterface at{interface, canonical_index(key_of(entry, "subinterface", "index"))};
             const std::string place = at.interface + "." + at.index + " ";
             check_spelling(entry, at.full_name());

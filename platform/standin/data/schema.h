@@ -1,4 +1,5 @@
-// The little that the host knows of the models: which nodes are lists, and what their keys are.
+// The little that the host knows of the models: which nodes are lists, and what their keys are, and which nodes the
+// plug-in's models have below `ipv4` and `ipv6`.
 #pragma once
 
 #include <array>
@@ -27,6 +28,10 @@ const List* find_list(Side side, const Node& parent, std::string_view tag);
 const List* list_of(Side side, const Node& node);
 
 bool is_openconfig_leaf_list(std::string_view tag);
+// Whether the node is one that the plug-in's models have below `ipv4` or `ipv6`: a container, leaf, list entry or
+// leaf-list value of openconfig-if-ip or openconfig-if-ip-ext. It looks at the tags above the node, not at their
+// namespaces, so it is exact for a walk from `ipv4` or `ipv6` that goes only into nodes that the models have.
+bool is_in_family_models(const Node& node);
 // Native leaves that have no value, and so look like empty containers.
 bool is_native_empty_leaf(std::string_view tag);
 

@@ -152,6 +152,44 @@ TEST_F(Runner, AFamilyOrAutoconfOfAnotherModuleIsPassedOverBesideThePluginsOwn) 
     }
 }
 
+TEST_F(Runner, AnInterfaceOrSubinterfaceOfAnotherModuleIsPassedOverWithAllBelowIt) {
+    const std::string other = "@urn:example:other";
+    const std::string foreign = "ipv4{config{mtu=1400}}";
+    const std::string own = "subinterface{index=5 ipv4{config{mtu=9000}}}";
+    const std::string at = "/interfaces/interface[name='Ethernet0/1']";
+    const std::vector<std::pair<std::string, std::string>> interfaces_and_passed = {
+        {"interface" + other + "{name=Ethernet0/2 subinterfaces{subinterface{index=0 " + foreign + "}}} " +
+             "interface{name=Ethernet0/1 subinterfaces{" + own + "}}",
+         "/interfaces/interface[name='Ethernet0/2']"},
+        {"interface{name=Ethernet0/1 subinterfaces" + other + "{subinterface{index=0 " + foreign + "}} " +
+             "subinterfaces{" + own + "}}",
+         at + "/subinterfaces"},
+        {"interface{name=Ethernet0/1 subinterfaces{subinterface" + other + "{index=x " + foreign + "} " + own + "}}",
+         at + "/subinterfaces/subinterface[index='x']"},
+        {"interface{name" + other + "=Ethernet0/2 name=Ethernet0/1 subinterfaces{" + own + "}}", at + "/name"},
+        {"interface{name=Ethernet0/1 subinterfaces{subinterface{index" + other + "=0 index=5 ipv4{config{mtu=9000}}}}}",
+         at + "/subinterfaces/subinterface[index='5']/index"},
+        {"interface{name=Ethernet0/1 routed-vlan" + other + "{" + foreign + "} subinterfaces{" + own + "}}",
+         at + "/routed-vlan"},
+    };
+    for (const auto& [interfaces, passed] : interfaces_and_passed) {
+        write("edit.xml", request(interfaces));
+        const Outcome outcome = run("edit edit.xml");
+        EXPECT_EQ(outcome.status, 0) << interfaces << "\n" << outcome.err;
+        EXPECT_THAT(outcome.out, AllOf(HasSubstr("<interface-name>Ethernet0/1.5</interface-name>"),
+                                       HasSubstr("<mtu>9000</mtu>"), Not(HasSubstr("1400")), Not(HasSubstr("0/2"))))
+            << interfaces;
+        EXPECT_EQ(outcome.err, "note: passed over " + passed + ", which is not this plug-in's\n");
+    }
+
+    // Nor does it name a subinterface that a replace keeps.
+    write("edit.xml",
+          request("interface!replace{name=Ethernet0/1 subinterfaces{subinterface" + other + "{index=100}}}"));
+    EXPECT_THAT(run("edit --device device.xml edit.xml").out,
+                HasSubstr("<interface-configuration nc:operation=\"remove\">\n"
+                          "      <interface-name>Ethernet0/1.100</interface-name>"));
+}
+
 TEST_F(Runner, InputThatCannotBeReadIsNamedWithItsLine) {
     const std::string open = "<interfaces xmlns='http://openconfig.net/yang/interfaces'>\n";
     const std::string mtu = "ipv4{config{mtu=1500}}";
@@ -168,6 +206,7 @@ TEST_F(Runner, InputThatCannotBeReadIsNamedWithItsLine) {
         {"<interfaces/>", "edit.xml:1: expected <interfaces xmlns="},
         {request("interface!create{name=Ethernet0/1}"), "edit.xml:1: unknown operation 'create'"},
         {request("interface{subinterfaces}"), "<interface> needs one <name>"},
+        {request("interface{name@urn:example:other=Ethernet0/1 subinterfaces}"), "<interface> needs one <name>"},
         {request(on("Ethernet0/1.x", mtu)), "<index> must be a number"},
         {request(on("Ethernet0/1.7", mtu) + on("Ethernet0/1.007", mtu)), "<ipv4> of Ethernet0/1.7 stands twice"},
         {request(on("Ethernet0/1.7", mtu) + on("Ethernet0/1.7", "", "delete")),
@@ -197,6 +236,15 @@ std::string vrrp_group(const std::string& config) {
     return "vrrp{vrrp-group{virtual-router-id=1 config{" + config + "}}}";
 }
 
+std::string group_with_id(const std::string& id, const std::string& config_id, const std::string& priority) {
+    return "vrrp-group{virtual-router-id=" + id + " config{virtual-router-id=" + config_id + " priority=" + priority +
+           "}}";
+}
+
+std::string ipv6_groups(const std::string& groups) {
+    return "ipv6{addresses{" + address("2001:db8::1", "64", "vrrp{" + groups + "}") + "}}";
+}
+
 TEST_F(Runner, ANodeTwiceAmongItsSiblingsIsTurnedAway) {
     const std::vector<std::pair<std::string, std::string>> contents_and_messages = {
         {"ipv4{addresses{" + address("192.0.2.1", "24") + address("192.0.2.1", "25") + "}}",
@@ -213,6 +261,14 @@ TEST_F(Runner, ANodeTwiceAmongItsSiblingsIsTurnedAway) {
              address("2001:db8::1", "64", vrrp_group("virtual-address=2001:db8::fe virtual-address=2001:DB8::FE")) +
              "}}",
          "<virtual-address> 2001:DB8::FE stands twice"},
+        {ipv6_groups(group_with_id("1", "1", "90") + group_with_id("01", "01", "80")), "<vrrp-group> 01 stands twice"},
+        {"ipv6{addresses{" +
+             address("2001:db8::1", "64", vrrp_group("virtual-link-local=fe80::1 virtual-link-local=fe80::1")) + "}}",
+         "<virtual-link-local> stands twice"},
+        // A `state` holds what its `config` holds.
+        {"ipv4{state{mtu=1500 mtu=1500}}", "<mtu> stands twice"},
+        {"ipv6{autoconf{config{create-global-addresses=true create-global-addresses=true}}}",
+         "<create-global-addresses> stands twice"},
     };
     for (const auto& [content, message] : contents_and_messages) {
         write("edit.xml", request(on("Ethernet0/1", content)));
@@ -228,11 +284,55 @@ TEST_F(Runner, ANodeTwiceAmongItsSiblingsIsTurnedAway) {
                                                             vrrp_group("virtual-address=192.0.2.253 "
                                                                        "virtual-address=192.0.2.254")) +
                                                     "}}") +
-                              on("Ethernet0/1", "ipv6{config@urn:example:other{mtu=1400} config{mtu=1500}}") +
+                              on("Ethernet0/1",
+                                 "ipv6{config@urn:example:other{mtu=1400} config{mtu=1500} "
+                                 "other@urn:example:other{a=1 a=1}}") +
                               on("Ethernet0/1.5", "ipv4{config{mtu=1500}}")));
     const Outcome valid = run("edit edit.xml");
     EXPECT_EQ(valid.status, 0) << valid.err;
     EXPECT_THAT(valid.out, AllOf(HasSubstr("192.0.2.253"), HasSubstr("Ethernet0/1.5"), Not(HasSubstr("1400"))));
+}
+
+// Two of what the models lack are no twins that the runner knows of, so the plug-in's refusal shows.
+TEST_F(Runner, ANodeThatThePluginsModelsLackIsLeftForThePluginToRefuse) {
+    const std::vector<std::pair<std::string, std::string>> contents_and_tags = {
+        {"ipv6{router-advertisement{prefixes{prefix{prefix=2001:db8::/64} prefix{prefix=2001:db8:1::/64}}}}",
+         "prefixes"},
+        {"ipv4{config{speed=1 speed=1}}", "speed"},
+        // An `mtu` belongs to the family's `config`, not to an address's.
+        {"ipv4{addresses{address{ip=192.0.2.1 config{mtu=1500 mtu=1500}}}}", "mtu"},
+        // Only an IPv6 group has a link-local address.
+        {"ipv4{addresses{" +
+             address("192.0.2.1", "24", vrrp_group("virtual-link-local=fe80::1 virtual-link-local=fe80::1")) + "}}",
+         "virtual-link-local"},
+        {"ipv6{autoconf@" YFW_NS_OPENCONFIG_IF_IP "{config} autoconf@" YFW_NS_OPENCONFIG_IF_IP "{config}}", "autoconf"},
+    };
+    for (const auto& [content, tag] : contents_and_tags) {
+        write("edit.xml", request(on("Ethernet0/1", content)));
+        const Outcome outcome = run("edit edit.xml");
+        expect_one_line(outcome, 1, "YFW_MAP_ERR_UNSUPPORTED_NODE (0xaaf2ee00) at ");
+        EXPECT_THAT(outcome.err, testing::EndsWith(", tag '" + tag + "'\n")) << content;
+    }
+}
+
+// However its id is spelt, a group is one router on the device, and its key matches its twin in `config`.
+TEST_F(Runner, AGroupIdIsHandedOnAsTheNumberItIs) {
+    write("edit.xml", request(on("Ethernet0/1", ipv6_groups(group_with_id("1", "1", "90")))));
+    ASSERT_EQ(run("edit --save groups.xml edit.xml").status, 0);
+
+    const std::vector<std::pair<std::string, std::string>> ids_and_twins = {{"01", "01"}, {"+1", "1"}, {"1", "001"}};
+    for (const auto& [id, twin] : ids_and_twins) {
+        write("edit.xml", request(on("Ethernet0/1", ipv6_groups(group_with_id(id, twin, "80")))));
+        const Outcome outcome = run("edit --device groups.xml edit.xml");
+        EXPECT_EQ(outcome.status, 0) << id << " " << twin << "\n" << outcome.err;
+        EXPECT_THAT(outcome.out, HasSubstr("<vr-id>1</vr-id>")) << id << " " << twin;
+    }
+
+    ASSERT_EQ(run("edit --device groups.xml --save groups.xml edit.xml").status, 0);
+    const std::string groups = run("get-config --device groups.xml").out;
+    EXPECT_THAT(groups, AllOf(HasSubstr("<priority>80</priority>"), Not(HasSubstr("<priority>90</priority>"))));
+    EXPECT_NE(groups.find("<vrrp-group>"), std::string::npos);
+    EXPECT_EQ(groups.find("<vrrp-group>"), groups.rfind("<vrrp-group>")) << groups;
 }
 
 TEST_F(Runner, WrongUsageSaysWhatIsWrong) {

@@ -35,15 +35,87 @@ constexpr auto kNativeLists = std::to_array<List>({
     {"host-addresses", "host-address", {"host-address"}},
 });
 
+constexpr std::string_view kIp = YFW_NS_OPENCONFIG_IF_IP;
+constexpr std::string_view kIpExt = YFW_NS_OPENCONFIG_IF_IP_EXT;
+
+struct FamilyNodes {
+    std::string_view above;  // the last tags of the path to their parent
+    std::string_view name_space;
+    std::string_view tags;  // separated by spaces
+};
+
+// A `state` holds all that the `config` beside it holds, so only what it has besides is listed for it.
+constexpr auto kFamilyNodes = std::to_array<FamilyNodes>({
+    {"ipv4", kIp, "addresses proxy-arp neighbors unnumbered config state"},
+    {"ipv6", kIp, "addresses router-advertisement neighbors unnumbered config state"},
+    {"subinterface/ipv6", kIpExt, "autoconf"},
+    {"ipv4/config", kIp, "enabled mtu dhcp-client"},
+    {"ipv6/config", kIp, "enabled mtu dup-addr-detect-transmits dhcp-client"},
+    {"ipv4/state", kIp, "counters"},
+    {"ipv6/state", kIp, "counters"},
+    {"state/counters", kIp,
+     "in-pkts in-octets in-error-pkts in-forwarded-pkts in-forwarded-octets in-discarded-pkts "
+     "out-pkts out-octets out-error-pkts out-forwarded-pkts out-forwarded-octets out-discarded-pkts"},
+    {"addresses", kIp, "address"},
+    {"addresses/address", kIp, "ip config state vrrp"},
+    {"address/config", kIp, "ip prefix-length"},
+    {"address/state", kIp, "origin"},
+    {"ipv6/addresses/address/state", kIp, "status"},
+    {"address/vrrp", kIp, "vrrp-group"},
+    {"vrrp/vrrp-group", kIp, "virtual-router-id config state interface-tracking"},
+    {"vrrp-group/config", kIp,
+     "virtual-router-id virtual-address priority preempt preempt-delay accept-mode advertisement-interval"},
+    {"vrrp-group/state", kIp, "current-priority"},
+    {"ipv6/addresses/address/vrrp/vrrp-group/config", kIp, "virtual-link-local"},
+    {"vrrp-group/interface-tracking", kIp, "config state"},
+    {"interface-tracking/config", kIp, "track-interface priority-decrement"},
+    {"neighbors", kIp, "neighbor"},
+    {"neighbors/neighbor", kIp, "ip config state"},
+    {"neighbor/config", kIp, "ip link-layer-address"},
+    {"neighbor/state", kIp, "origin"},
+    {"ipv6/neighbors/neighbor/state", kIp, "is-router neighbor-state"},
+    {"proxy-arp", kIp, "config state"},
+    {"proxy-arp/config", kIp, "mode"},
+    {"router-advertisement", kIp, "config state"},
+    {"router-advertisement/config", kIp, "interval lifetime suppress"},
+    {"unnumbered", kIp, "config state interface-ref"},
+    {"unnumbered/config", kIp, "enabled"},
+    {"interface-ref", kIp, "config state"},
+    {"interface-ref/config", kIp, "interface subinterface"},
+    {"autoconf", kIpExt, "config state"},
+    {"autoconf/config", kIpExt,
+     "create-global-addresses create-temporary-addresses temporary-valid-lifetime temporary-preferred-lifetime"},
+});
+
+bool has_word(std::string_view words, std::string_view word) {
+    for (std::size_t at = words.find(word); at != std::string_view::npos; at = words.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || words[at - 1] == ' ') && (end == words.size() || words[end] == ' ')) return true;
+    }
+    return false;
+}
+
+// Whether the path ends at the node, whose `state` stands for the `config` beside it too.
+bool ends_at(const Node& node, std::string_view path) {
+    const std::string_view last = take_last_step(path);
+    if (last != tag_of(node) && (last != "config" || tag_of(node) != "state")) return false;
+    for (const Node* above = node.host.parent; !path.empty(); above = above->host.parent) {
+        if (above == nullptr || take_last_step(path) != tag_of(*above)) return false;
+    }
+    return true;
+}
+
 bool is_envelope(const Node& node) { return node.host.parent == nullptr && tag_of(node) != "interfaces"; }
 
 std::string predicates_of(const Node& node) {
     const Side side = namespace_of(node).starts_with(YFW_NS_NATIVE("")) ? Side::native : Side::openconfig;
     const List* const list = list_of(side, node);
-    if (list == nullptr || !has_keys(*list, node)) return {};
+    if (list == nullptr) return {};
     std::string predicates;
     for (const std::string_view key : list->keys()) {
-        predicates.append("[").append(key).append("='").append(child_value(&node, key)).append("']");
+        const Node* const leaf = find_key(node, key);
+        if (leaf == nullptr || leaf->value == nullptr) return {};
+        predicates.append("[").append(key).append("='").append(value_of(*leaf)).append("']");
     }
     return predicates;
 }
@@ -64,6 +136,14 @@ const List* list_of(Side side, const Node& node) {
 
 bool is_openconfig_leaf_list(std::string_view tag) { return tag == "virtual-address" || tag == "track-interface"; }
 
+bool is_in_family_models(const Node& node) {
+    const Node* const parent = node.host.parent;
+    return parent != nullptr && std::ranges::any_of(kFamilyNodes, [&](const FamilyNodes& nodes) {
+               return nodes.name_space == namespace_of(node) && has_word(nodes.tags, tag_of(node)) &&
+                      ends_at(*parent, nodes.above);
+           });
+}
+
 bool is_native_empty_leaf(std::string_view tag) {
     return tag == "enable" || tag == "forced" || tag == "accept-mode-disable" || tag == "auto-config-slaac";
 }
@@ -79,6 +159,22 @@ std::string comparable_keys(const List& list, const Node& entry) {
     std::string keys = comparable(child_value(&entry, list.keys().front()));
     for (const std::string_view key : list.keys().subspan(1)) keys.append(1, '\0').append(child_value(&entry, key));
     return keys;
+}
+
+bool has_name(const Node& node, std::string_view tag, std::string_view name_space) {
+    return tag_of(node) == tag && namespace_of(node) == name_space;
+}
+
+Node* find_key(const Node& entry, std::string_view key) {
+    for (Node& child : Children(entry)) {
+        if (has_name(child, key, namespace_of(entry))) return &child;
+    }
+    return nullptr;
+}
+
+std::string_view key_value(const Node& entry, std::string_view key) {
+    const Node* const leaf = find_key(entry, key);
+    return leaf != nullptr ? value_of(*leaf) : "";
 }
 
 bool has_keys(const List& list, const Node& entry) {

@@ -1,4 +1,5 @@
-// The little that the host knows of the models: which nodes are lists, and what their keys are.
+// The little that the host knows of the models: which nodes are lists, and what their keys are, and which nodes the
+// plug-in's models have below `ipv4` and `ipv6`.
 #pragma once
 
 #include <array>
@@ -27,12 +28,22 @@ const List* find_list(Side side, const Node& parent, std::string_view tag);
 const List* list_of(Side side, const Node& node);
 
 bool is_openconfig_leaf_list(std::string_view tag);
+// Whether the node is one that the plug-in's models have below `ipv4` or `ipv6`: a container, leaf, list entry or
+// leaf-list value of openconfig-if-ip or openconfig-if-ip-ext. It looks at the tags above the node, not at their
+// namespaces, so it is exact for a walk from `ipv4` or `ipv6` that goes only into nodes that the models have.
+bool is_in_family_models(const Node& node);
 // Native leaves that have no value, and so look like empty containers.
 bool is_native_empty_leaf(std::string_view tag);
 
 // Two spellings of one IPv6 address are the same key.
 std::string comparable(std::string_view key);
 std::string comparable_keys(const List& list, const Node& entry);
+
+// The namespace is part of a node's name: an `interface` of another module is none of openconfig-interfaces'.
+bool has_name(const Node& node, std::string_view tag, std::string_view name_space);
+// A list's keys are its own leaves, so they are in the namespace of its entries. Null, or an empty text, without one.
+Node* find_key(const Node& entry, std::string_view key);
+std::string_view key_value(const Node& entry, std::string_view key);
 
 bool has_keys(const List& list, const Node& entry);
 bool is_key(const List& list, const Node& child);

@@ -25,14 +25,18 @@ bool is_taken_by(const Augment& augment, const Node& node) {
 
 using FullNames = std::unordered_set<std::string>;
 
+bool is_interfaces_node(const Node& node, std::string_view tag) {
+    return has_name(node, tag, YFW_NS_OPENCONFIG_INTERFACES);
+}
+
 // The subinterfaces that a request names below a node. An interface that it names keeps the port's own entry.
 void collect_named(const Node& node, const std::string& interface, FullNames& names) {
-    if (is_removed(node)) return;
+    if (is_removed(node) || namespace_of(node) != YFW_NS_OPENCONFIG_INTERFACES) return;
     if (tag_of(node) == "subinterface") {
-        names.insert(Subinterface{interface, std::string(child_value(&node, "index"))}.full_name());
+        names.insert(Subinterface{interface, std::string(key_value(node, "index"))}.full_name());
         return;
     }
-    const std::string name = tag_of(node) == "interface" ? std::string(child_value(&node, "name")) : interface;
+    const std::string name = tag_of(node) == "interface" ? std::string(key_value(node, "name")) : interface;
     names.insert(name);
     for (const Node& child : Children(node)) collect_named(child, name, names);
 }
@@ -50,7 +54,7 @@ class InterfacesWalk {
             }
         }
         return for_each_child(interfaces, [&](const Node& child) {
-            return tag_of(child) == "interface" ? walk_interface(child) : pass_over(child);
+            return is_interfaces_node(child, "interface") ? walk_interface(child) : pass_over(child);
         });
     }
 
@@ -71,16 +75,17 @@ class InterfacesWalk {
     }
 
     werrno walk_interface(const Node& entry) {
-        const std::string name(child_value(&entry, "name"));
+        const std::string name(key_value(entry, "name"));
         if (session_.is_read() && selects_everything(entry, "name")) return read_whole({name, {}});
         if (const werrno failure = removes(entry) ? remove_subinterfaces(name, named_below(entry, name)) : 0)
             return failure;
 
         return for_each_child(entry, [&](const Node& child) {
-            if (tag_of(child) == "subinterfaces") return walk_subinterfaces(child, name);
-            if (tag_of(child) == "routed-vlan")
+            if (is_interfaces_node(child, "subinterfaces")) return walk_subinterfaces(child, name);
+            if (has_name(child, "routed-vlan", YFW_NS_OPENCONFIG_VLAN))
                 return hand_children(child, {name, {}}, session_.plugin().routed_vlan_augments());
-            if (tag_of(child) == "tunnel" && session_.is_read()) return read_whole({name, {}});
+            if (has_name(child, "tunnel", YFW_NS_OPENCONFIG_IF_TUNNEL) && session_.is_read())
+                return read_whole({name, {}});
             return pass_over(child, "name");
         });
     }
@@ -94,8 +99,8 @@ class InterfacesWalk {
         }
 
         return for_each_child(list, [&](const Node& child) {
-            if (tag_of(child) != "subinterface") return pass_over(child);
-            return walk_subinterface(child, {name, name.empty() ? "" : std::string(child_value(&child, "index"))});
+            if (!is_interfaces_node(child, "subinterface")) return pass_over(child);
+            return walk_subinterface(child, {name, name.empty() ? "" : std::string(key_value(child, "index"))});
         });
     }
 
@@ -182,8 +187,8 @@ class InterfacesWalk {
     // The key, and its twin in `config`, are the host's own.
     werrno pass_over(const Node& node, std::string_view key = {}) const {
         std::ostream* const notes = session_.options().notes;
-        if (notes == nullptr || tag_of(node) == key) return 0;
-        if (tag_of(node) == "config" && has_children(node)) {
+        if (notes == nullptr || is_interfaces_node(node, key)) return 0;
+        if (is_interfaces_node(node, "config") && has_children(node)) {
             for (const Node& leaf : Children(node)) pass_over(leaf, key);
         } else {
             *notes << "note: passed over " << path_of(node) << ", which is not this plug-in's\n";

@@ -1,11 +1,13 @@
 #include "standin/framework/request_check.h"
 
 #include <charconv>
+#include <concepts>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
-#include <tuple>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/namespaces.h"
 #include "standin/data/schema.h"
@@ -20,13 +22,50 @@ bool is_family(const Node& node) {
     return (tag_of(node) == "ipv4" || tag_of(node) == "ipv6") && namespace_of(node) == YFW_NS_OPENCONFIG_IF_IP;
 }
 
-// What tells a node from its siblings of the same name: the key of an entry, the value of a leaf-list, and else
-// nothing, since the node may stand only once. An entry without its key is the plug-in's to refuse.
-std::optional<std::string_view> distinction_of(const Node& node) {
+// YANG writes a number with an optional sign and any leading zeros, and its canonical form with neither. Null for a
+// text that is no number of the type.
+template <std::unsigned_integral Number>
+std::optional<std::string> canonical_number(std::string_view digits) {
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+    Number number = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc{} || stop != digits.data() + digits.size()) return std::nullopt;
+    return std::to_string(number);
+}
+
+// A key or leaf-list value as its type compares it: a VRRP group's id is a uint8, an IPv6 address its bytes. What
+// is no value of its type stays as it is, for the plug-in to refuse.
+std::string comparable_in_type(std::string_view tag, std::string_view text) {
+    if (tag == "virtual-router-id") return canonical_number<std::uint8_t>(text).value_or(std::string(text));
+    return comparable(text);
+}
+
+struct Distinction {
+    std::string_view text;  // as written
+    std::string compared;
+};
+
+// What tells a node of the models from its siblings of the same name: the key of an entry, the value of a
+// leaf-list, and else nothing, since the node may stand only once. An entry without its key is the plug-in's to
+// refuse.
+std::optional<Distinction> distinction_of(const Node& node) {
+    const Node* told_by = is_openconfig_leaf_list(tag_of(node)) ? &node : nullptr;
     if (const List* const list = list_of(Side::openconfig, node)) {
-        return has_keys(*list, node) ? std::optional(child_value(&node, list->keys().front())) : std::nullopt;
+        told_by = find_key(node, list->keys().front());
+        if (told_by == nullptr || told_by->value == nullptr) return std::nullopt;
     }
-    return is_openconfig_leaf_list(tag_of(node)) ? value_of(node) : std::string_view();
+    if (told_by == nullptr) return Distinction{};
+    return Distinction{value_of(*told_by), comparable_in_type(tag_of(*told_by), value_of(*told_by))};
+}
+
+// The walker passes it over, with all that lies below it.
+bool is_of_other_module(const Node& node) { return namespace_of(node) != YFW_NS_OPENCONFIG_INTERFACES; }
+
+bool has_twin_after(const Node& node) {
+    for (const Node* next = node.host.next; next != nullptr; next = next->host.next) {
+        if (has_name(*next, tag_of(node), namespace_of(node))) return true;
+    }
+    return false;
 }
 
 Node* open_envelope(Tree& document, std::string_view envelope) {
@@ -50,14 +89,15 @@ class EditCheck {
 
     void check_interfaces(const Node& interfaces) {
         for (const Node& interface : Children(interfaces)) {
+            if (is_of_other_module(interface)) continue;
             const std::string name(value_of(key_of(interface, "interface", "name")));
             if (name.find('.') != std::string::npos) {
                 request_.reject(interface, "an interface's name has no '.'; a subinterface is named by its <index>");
             }
             check_removal(interface, name + ".");
             for (const Node& child : Children(interface)) {
-                if (tag_of(child) == "subinterfaces") check_subinterfaces(child, name);
-                if (tag_of(child) == "routed-vlan") check_families_of_vlan(child);
+                if (has_name(child, "subinterfaces", YFW_NS_OPENCONFIG_INTERFACES)) check_subinterfaces(child, name);
+                if (has_name(child, "routed-vlan", YFW_NS_OPENCONFIG_VLAN)) check_families_of_vlan(child);
             }
         }
     }
@@ -65,8 +105,8 @@ class EditCheck {
   private:
     Node& key_of(const Node& entry, std::string_view list, const std::string& key) const {
         if (tag_of(entry) != list) request_.reject(entry, "unknown element " + element(entry));
-        Node* const leaf = find_child(&entry, key);
-        if (leaf == nullptr || leaf->value == nullptr || leaf != find_last_child(&entry, key)) {
+        Node* const leaf = find_key(entry, key);
+        if (leaf == nullptr || leaf->value == nullptr || has_twin_after(*leaf)) {
             request_.reject(entry, element(entry) + " needs one <" + key + ">");
         }
         if (is_removed(*leaf)) request_.reject(*leaf, "a key cannot be deleted");
@@ -75,19 +115,16 @@ class EditCheck {
 
     // An index is a number, so 007 and 7 are one subinterface.
     std::string canonical_index(Node& key) const {
-        std::string_view digits = value_of(key);
-        if (digits.starts_with('+')) digits.remove_prefix(1);
-        std::uint32_t index = 0;
-        const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        if (error != std::errc{} || stop != digits.data() + digits.size())
-            request_.reject(key, "<index> must be a number");
-        request_.set_value(key, std::to_string(index));
+        const std::optional<std::string> index = canonical_number<std::uint32_t>(value_of(key));
+        if (!index) request_.reject(key, "<index> must be a number");
+        request_.set_value(key, *index);
         return key.value;
     }
 
     void check_subinterfaces(const Node& subinterfaces, const std::string& interface) {
         check_removal(subinterfaces, interface + ".");
         for (const Node& entry : Children(subinterfaces)) {
+            if (is_of_other_module(entry)) continue;
             const Subinterface at{interface, canonical_index(key_of(entry, "subinterface", "index"))};
             const std::string place = at.interface + "." + at.index + " ";
             check_spelling(entry, at.full_name());
@@ -133,17 +170,28 @@ class EditCheck {
         check_repeats(family);
     }
 
-    // Of two, the plug-in would take both in turn, where a router turns the request away.
+    // Of two, the plug-in would take both in turn, where a router turns the request away. What the models lack is
+    // the plug-in's to refuse, and what another module has is that module's, so neither is looked into.
     void check_repeats(const Node& parent) const {
         if (!refuses_repeats_) return;
-        std::set<std::tuple<std::string_view, std::string_view, std::string>> seen;
-        for (const Node& child : Children(parent)) {
-            const std::optional<std::string_view> told_by = distinction_of(child);
-            if (told_by && !seen.emplace(namespace_of(child), tag_of(child), comparable(*told_by)).second) {
-                request_.reject(
-                    child, element(child) + (told_by->empty() ? "" : " ") + std::string(*told_by) + " stands twice");
+        std::set<std::pair<std::string_view, std::string>> seen;
+        for (Node& child : Children(parent)) {
+            if (!is_in_family_models(child)) continue;
+            if (tag_of(child) == "virtual-router-id") put_group_id_canonical(child);
+            const std::optional<Distinction> told_by = distinction_of(child);
+            if (told_by && !seen.emplace(tag_of(child), told_by->compared).second) {
+                request_.reject(child, element(child) + (told_by->text.empty() ? "" : " ") +
+                                           std::string(told_by->text) + " stands twice");
             }
             check_repeats(child);
+        }
+    }
+
+    // Group 01 is group 1, and goes to the plug-in as 1, so that the device has one router for it however it was
+    // spelt, and its key still matches its twin in `config`.
+    void put_group_id_canonical(Node& id) const {
+        if (const std::optional<std::string> canonical = canonical_number<std::uint8_t>(value_of(id))) {
+            request_.set_value(id, *canonical);
         }
     }
 

@@ -37,8 +37,9 @@ struct RequestOptions {
     std::ostream* log = nullptr;                // error and trace lines
     std::ostream* lightweight_trace = nullptr;  // the same, with the name of the function that wrote each
     std::ostream* notes = nullptr;              // nodes that the host passes over
-    // A router's framework turns away an edit that names a node twice among its siblings below `ipv4` or `ipv6`.
-    // Without this, the plug-in gets both, and takes them in turn.
+    // A router's framework turns away an edit that names a node of the models twice among its siblings below `ipv4`
+    // or `ipv6`, and hands on a VRRP group's id as the number that it is. Without this, the plug-in gets both nodes,
+    // and takes them in turn, and gets ids as they were written.
     bool refuses_repeats = false;
 };
 

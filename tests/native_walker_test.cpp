@@ -132,7 +132,7 @@ TEST_F(NativeWalker, OnlyTheMarkingFormMarksKeysAndXpathErrors) {
 
 TEST_F(NativeWalker, MarksBothKeysEvenOfAnEntryThatIsSkipped) {
     DirectWalk walk =
-        walk_of("interface-configurations{interface-configuration{answer=skip interface-name=x active=act}}");
+        walk_of("interface-configurations@ifmgr-cfg{interface-configuration{answer=skip interface-name=x active=act}}");
     EXPECT_EQ(walk.run(kMarking.root), 0U);
     EXPECT_EQ(walk.node("interface-configuration/interface-name").key_mark, 1U);
     EXPECT_EQ(walk.node("interface-configuration/active").key_mark, 1U);
@@ -163,14 +163,15 @@ TEST_F(NativeWalker, StopsAtAListThatTheFrameworkRejects) {
 }
 
 TEST_F(NativeWalker, GoesOnAfterAnEntryWithoutKeys) {
-    DirectWalk walk = walk_of("interface-configurations{interface-configuration interface-configuration{answer=fail}}");
+    DirectWalk walk =
+        walk_of("interface-configurations@ifmgr-cfg{interface-configuration interface-configuration{answer=fail}}");
     EXPECT_EQ(walk.run(kMarking.root), YFW_MAP_ERR_VALUE_CHECK);
     EXPECT_THAT(walk.errors(), ElementsAre("No keys specified with a list node."));
 }
 
 TEST_F(NativeWalker, RefusesAMalformedNodeAtEveryLevel) {
     const std::string entry = "ymap_zo_ocifip_vexorrukzqipv4iocfg_augment_lvla_interface_configuration";
-    const std::string input = "ipv4-network{helper-addresses{helper-address{address=192.0.2.1}}}";
+    const std::string input = "ipv4-network@ipv4-io-cfg{helper-addresses{helper-address{address=192.0.2.1}}}";
     for (const char* path : {"", "helper-addresses", "helper-addresses/helper-address"}) {
         SCOPED_TRACE(path);
         DirectWalk walk = walk_of(input);

@@ -138,6 +138,14 @@ TEST_F(NativeWalker, MarksBothKeysEvenOfAnEntryThatIsSkipped) {
     EXPECT_EQ(walk.node("interface-configuration/active").key_mark, 1U);
 }
 
+TEST_F(NativeWalker, MarksNoLeafOfAnotherModuleForAKey) {
+    DirectWalk walk =
+        walk_of("interface-configurations@ifmgr-cfg{interface-configuration{interface-name=x active@urn:other=act}}");
+    EXPECT_EQ(walk.run(kMarking.root), 0U);
+    EXPECT_EQ(walk.node("interface-configuration/interface-name").key_mark, 1U);
+    EXPECT_EQ(walk.node("interface-configuration/active").key_mark, 0U);
+}
+
 TEST_F(NativeWalker, ASkippedEntryOfANestedListCostsTheLaterOnesNothing) {
     DirectWalk walk = walk_of(
         "ipv6-network@ipv6-ma-oper{nodes{node{interface-data{vrfs{vrf{briefs{brief{"
@@ -188,9 +196,10 @@ TEST_F(NativeWalker, RefusesAMalformedNodeAtEveryLevel) {
     EXPECT_EQ(walk_of(input).run(entry, nullptr), YFW_MAP_ERR_INVALID_ARGS);
 }
 
-// The tag alone selects a child. An unknown one is ignored, or goes to the hook if it is another module's.
+// An unknown child is ignored. One of another module goes to the hook, even with the tag of one of ours.
 TEST_F(NativeWalker, TracesEachStepUnderTheNameOfWhoTakesIt) {
-    DirectWalk walk = walk_of("ipv4-network-forwarding@ipv4-io-cfg{bogus colour@urn:other redirects@urn:other}");
+    DirectWalk walk =
+        walk_of("ipv4-network-forwarding@ipv4-io-cfg{bogus colour@urn:other redirects@urn:other redirects}");
     EXPECT_EQ(walk.run(kAugmentEntry), 0U);
 
     const std::string entry = kAugmentEntry;
@@ -199,16 +208,23 @@ TEST_F(NativeWalker, TracesEachStepUnderTheNameOfWhoTakesIt) {
     EXPECT_THAT(walk.trace(),
                 ElementsAre(entry + ": Start", entry + ": Processing tag 'ipv4-network-forwarding'", top + ": Start",
                             fallback + "container: End", top + ": Unsupported tag. Ignoring.",
+                            top + "_parse_augments: Start", top + "_parse_augments: End",
                             top + "_parse_augments: Start", top + "_parse_augments: End", top + "_redirects: Start",
                             fallback + "leaf: End", top + "_redirects: End", top + ": End", entry + ": End"));
     EXPECT_THAT(walk.log(), ContainsRegex("^TRC: YFW: ctx=0x[0-9a-f]+,Start\n"));
     EXPECT_THAT(walk.lightweight_trace(), ContainsRegex("^#[0-9]+: TRC: " + entry + ":[0-9]+ ctx=0x[0-9a-f]+,Start\n"));
 }
 
-TEST_F(NativeWalker, AnEntryIgnoresTheNodeOfItsSibling) {
+TEST_F(NativeWalker, AnEntryIgnoresTheNodeOfItsSiblingAndHandsThatOfAnotherModuleToItsHook) {
     DirectWalk walk = walk_of("ipv4-network@ipv4-io-cfg{mtu=1500}");
     EXPECT_EQ(walk.run(kAugmentEntry), 0U);
     EXPECT_THAT(walk.trace(), Contains(kAugmentEntry + std::string(": Unsupported tag. Ignoring.")));
+
+    DirectWalk foreign = walk_of("ipv4-network-forwarding@urn:other{redirects}");
+    EXPECT_EQ(foreign.run(kAugmentEntry), 0U);
+    EXPECT_THAT(foreign.trace(),
+                Contains("ymap_zo_ocifip_vexorrukzqipv4iocfg_lvlb_interface_configuration_parse_augments: Start"));
+    EXPECT_THAT(foreign.trace(), Not(Contains(HasSubstr("_redirects"))));
 }
 
 }  // namespace

@@ -131,6 +131,7 @@ Leaves ipv6_leaves() {
         {"config/dup-addr-detect-transmits", {kDiscovery("dad-attempts")}},
         {"state/dup-addr-detect-transmits", {kDiscovery("dad-attempts")}},
         {"autoconf/config/create-global-addresses", {kIpv6("addresses/auto-configuration/auto-config-slaac")}},
+        {"autoconf/state/create-global-addresses", {kIpv6("addresses/auto-configuration/auto-config-slaac")}},
     };
 }
 
@@ -224,11 +225,9 @@ TEST_F(RequestPaths, ASubtreeAsksForAllThatItsLeavesDo) {
     for (const auto& [path, asks_for] : mapped_leaves()) expect_asked_by_all_above(path, asks_for);
 }
 
-// A request that names one of these is refused, or shown nothing, but they belong to a read of what lies above.
+// A request that names it is refused, but it belongs to a read of what lies above.
 TEST_F(RequestPaths, AStateLeafRefusedWhenNamedIsPartOfItsState) {
     expect_asked_by_all_above("ipv6/router-advertisement/state/interval", {kDiscovery("ra-interval/maximum")});
-    expect_asked_by_all_above("ipv6/autoconf/state/create-global-addresses",
-                              {kIpv6("addresses/auto-configuration/auto-config-slaac")});
 }
 
 TEST_F(RequestPaths, AnIpv4NeighborComesWithTheInterfaceThatPlacesIt) {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "generator/names.h"
+#include "platform/namespaces.h"
 #include "support/direct_walk.h"
 #include "support/model_files.h"
 
@@ -41,9 +42,10 @@ std::string leaf_with_value(const std::string& tag, bool is_ipv6) {
     return tag + "=" + (kValues.contains(tag) ? kValues.at(tag) : "1") + " ";
 }
 
-std::string full_instance(const Node& node, bool is_ipv6) {
+// The nodes below the top take over its namespace.
+std::string full_instance(const Node& node, bool is_ipv6, const std::string& name_space = "") {
     if (node.kind == Kind::leaf || node.kind == Kind::leaf_list) return leaf_with_value(node.tag, is_ipv6);
-    std::string text = node.tag + "{";
+    std::string text = node.tag + (name_space.empty() ? "" : "@" + name_space) + "{";
     for (const std::string& key : node.keys) text += leaf_with_value(key, is_ipv6);
     for (const Node& child : node.children) text += full_instance(child, is_ipv6 || child.tag == "ipv6");
     return text + "} ";
@@ -76,8 +78,10 @@ Lines trace_of_filters(const Router& router, const generator::Tree& tree, const 
     return trace;
 }
 
-Lines trace_of_instance(const Router& router, const generator::Tree& tree, const std::string& start) {
-    const std::string instance = full_instance(tree.top, start.find("v6") != std::string::npos);
+Lines trace_of_instance(const Router& router, const generator::Model& model, const generator::Tree& tree,
+                        const std::string& start) {
+    const std::string instance =
+        full_instance(tree.top, start.find("v6") != std::string::npos, YFW_NS_NATIVE("") + model.module);
     const bool is_augment = !tree.augmented_path.empty();
     DirectWalk walk(router, Side::native, is_augment ? configured(kInterface, instance) : instance,
                     YFW_MAP_REQ_READ_ALL);
@@ -122,7 +126,7 @@ TEST_P(AllTrees, EveryWalkerIsReached) {
         if (start.empty()) continue;
         const Lines trace = model.direction == generator::Direction::to_native
                                 ? trace_of_filters(router, *tree, start)
-                                : trace_of_instance(router, *tree, start);
+                                : trace_of_instance(router, model, *tree, start);
         const std::set<std::string> seen(trace.begin(), trace.end());
         for (const std::string& walker : walkers) EXPECT_TRUE(seen.contains(walker + ": Start")) << walker;
     }

@@ -132,6 +132,40 @@ TEST(FiltersByNamespace, ANodeOfAnotherModuleSelectsNothing) {
         ElementsAre(name + " ipv4/config/mtu=1500", name + " ipv6/autoconf/config/create-global-addresses=true"));
 }
 
+// Each `mark` in the text, replaced.
+std::string filled(std::string text, char mark, const std::string& with) {
+    for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + with.size())) {
+        text.replace(at, 1, with);
+    }
+    return text;
+}
+
+// One that has the tag of one of ours is no more ours than one that no model has.
+TEST(FiltersByNamespace, ANodeOfAnotherModuleAsksForNothingWhateverItsTag) {
+    const std::string name = "Ethernet0/1";
+    const Router router(configured(name,
+                                   "ipv4-network{mtu=1500 addresses{primary{address=192.0.2.1 netmask=255.255.255.0}}} "
+                                   "ipv6-network{mtu=9000 addresses{regular-addresses{regular-address{"
+                                   "address=2001:db8::1 prefix-length=64 zone=0}}}}"));
+    // `%` is the node of another module, and `$` an address.
+    const std::vector<std::pair<std::string, std::string>> tags_and_filters = {
+        {"config", "%{mtu}"},
+        {"addresses", "%"},
+        {"ip", "addresses{address{%=$}}"},
+        {"config", "addresses{address{ip=$ %{prefix-length}}}"},
+        {"neighbors", "%{neighbor{ip=$}}"},
+    };
+    for (const auto& [family, address] : {std::pair{"ipv4", "192.0.2.1"}, {"ipv6", "2001:db8::1"}}) {
+        for (const auto& [tag, filter] : tags_and_filters) {
+            const std::string around = std::string(family) + "{" + filled(filter, '$', address) + "}";
+            const std::string with_tag = on(name, filled(around, '%', tag + "@urn:example:other"));
+            const std::string unknown = on(name, filled(around, '%', "colour@urn:example:other"));
+            EXPECT_EQ(router.request_paths(with_tag), router.request_paths(unknown)) << with_tag;
+            EXPECT_EQ(router.get(with_tag), router.get(unknown)) << with_tag;
+        }
+    }
+}
+
 TEST_F(Filters, AListWithoutAKeyValueMeansEveryEntry) {
     EXPECT_EQ(reply(router, kGet, "interface{name}"),
               "interfaces{interface{name=Ethernet0/1} interface{name=tunnel-ip5}}");

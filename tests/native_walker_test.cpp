@@ -132,10 +132,18 @@ TEST_F(NativeWalker, OnlyTheMarkingFormMarksKeysAndXpathErrors) {
 
 TEST_F(NativeWalker, MarksBothKeysEvenOfAnEntryThatIsSkipped) {
     DirectWalk walk =
-        walk_of("interface-configurations{interface-configuration{answer=skip interface-name=x active=act}}");
+        walk_of("interface-configurations@ifmgr-cfg{interface-configuration{answer=skip interface-name=x active=act}}");
     EXPECT_EQ(walk.run(kMarking.root), 0U);
     EXPECT_EQ(walk.node("interface-configuration/interface-name").key_mark, 1U);
     EXPECT_EQ(walk.node("interface-configuration/active").key_mark, 1U);
+}
+
+TEST_F(NativeWalker, MarksNoLeafOfAnotherModuleForAKey) {
+    DirectWalk walk =
+        walk_of("interface-configurations@ifmgr-cfg{interface-configuration{interface-name=x active@urn:other=act}}");
+    EXPECT_EQ(walk.run(kMarking.root), 0U);
+    EXPECT_EQ(walk.node("interface-configuration/interface-name").key_mark, 1U);
+    EXPECT_EQ(walk.node("interface-configuration/active").key_mark, 0U);
 }
 
 TEST_F(NativeWalker, ASkippedEntryOfANestedListCostsTheLaterOnesNothing) {
@@ -163,14 +171,15 @@ TEST_F(NativeWalker, StopsAtAListThatTheFrameworkRejects) {
 }
 
 TEST_F(NativeWalker, GoesOnAfterAnEntryWithoutKeys) {
-    DirectWalk walk = walk_of("interface-configurations{interface-configuration interface-configuration{answer=fail}}");
+    DirectWalk walk =
+        walk_of("interface-configurations@ifmgr-cfg{interface-configuration interface-configuration{answer=fail}}");
     EXPECT_EQ(walk.run(kMarking.root), YFW_MAP_ERR_VALUE_CHECK);
     EXPECT_THAT(walk.errors(), ElementsAre("No keys specified with a list node."));
 }
 
 TEST_F(NativeWalker, RefusesAMalformedNodeAtEveryLevel) {
     const std::string entry = "ymap_zo_ocifip_vexorrukzqipv4iocfg_augment_lvla_interface_configuration";
-    const std::string input = "ipv4-network{helper-addresses{helper-address{address=192.0.2.1}}}";
+    const std::string input = "ipv4-network@ipv4-io-cfg{helper-addresses{helper-address{address=192.0.2.1}}}";
     for (const char* path : {"", "helper-addresses", "helper-addresses/helper-address"}) {
         SCOPED_TRACE(path);
         DirectWalk walk = walk_of(input);
@@ -187,9 +196,10 @@ TEST_F(NativeWalker, RefusesAMalformedNodeAtEveryLevel) {
     EXPECT_EQ(walk_of(input).run(entry, nullptr), YFW_MAP_ERR_INVALID_ARGS);
 }
 
-// The tag alone selects a child. An unknown one is ignored, or goes to the hook if it is another module's.
+// An unknown child is ignored. One of another module goes to the hook, even with the tag of one of ours.
 TEST_F(NativeWalker, TracesEachStepUnderTheNameOfWhoTakesIt) {
-    DirectWalk walk = walk_of("ipv4-network-forwarding@ipv4-io-cfg{bogus colour@urn:other redirects@urn:other}");
+    DirectWalk walk =
+        walk_of("ipv4-network-forwarding@ipv4-io-cfg{bogus colour@urn:other redirects@urn:other redirects}");
     EXPECT_EQ(walk.run(kAugmentEntry), 0U);
 
     const std::string entry = kAugmentEntry;
@@ -198,16 +208,23 @@ TEST_F(NativeWalker, TracesEachStepUnderTheNameOfWhoTakesIt) {
     EXPECT_THAT(walk.trace(),
                 ElementsAre(entry + ": Start", entry + ": Processing tag 'ipv4-network-forwarding'", top + ": Start",
                             fallback + "container: End", top + ": Unsupported tag. Ignoring.",
+                            top + "_parse_augments: Start", top + "_parse_augments: End",
                             top + "_parse_augments: Start", top + "_parse_augments: End", top + "_redirects: Start",
                             fallback + "leaf: End", top + "_redirects: End", top + ": End", entry + ": End"));
     EXPECT_THAT(walk.log(), ContainsRegex("^TRC: YFW: ctx=0x[0-9a-f]+,Start\n"));
     EXPECT_THAT(walk.lightweight_trace(), ContainsRegex("^#[0-9]+: TRC: " + entry + ":[0-9]+ ctx=0x[0-9a-f]+,Start\n"));
 }
 
-TEST_F(NativeWalker, AnEntryIgnoresTheNodeOfItsSibling) {
+TEST_F(NativeWalker, AnEntryIgnoresTheNodeOfItsSiblingAndHandsThatOfAnotherModuleToItsHook) {
     DirectWalk walk = walk_of("ipv4-network@ipv4-io-cfg{mtu=1500}");
     EXPECT_EQ(walk.run(kAugmentEntry), 0U);
     EXPECT_THAT(walk.trace(), Contains(kAugmentEntry + std::string(": Unsupported tag. Ignoring.")));
+
+    DirectWalk foreign = walk_of("ipv4-network-forwarding@urn:other{redirects}");
+    EXPECT_EQ(foreign.run(kAugmentEntry), 0U);
+    EXPECT_THAT(foreign.trace(),
+                Contains("ymap_zo_ocifip_vexorrukzqipv4iocfg_lvlb_interface_configuration_parse_augments: Start"));
+    EXPECT_THAT(foreign.trace(), Not(Contains(HasSubstr("_redirects"))));
 }
 
 }  // namespace

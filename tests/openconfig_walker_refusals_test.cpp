@@ -88,11 +88,15 @@ TEST(OpenConfigWalker, ARefusedConditionKeepsItsTag) {
 }
 
 TEST(OpenConfigWalker, AnEntryRefusesAnEditOfAnotherNode) {
-    SpiedWalk walk(std::string("ipv6 ") + kForeignLeaf);
+    SpiedWalk walk("ipv6 ipv4@urn:example:paint{" + entry("ip=A") + "} " + kForeignLeaf);
     EXPECT_EQ(walk.run(kEntry, &walk.node("ipv6")), YFW_MAP_ERR_UNSUPPORTED_NODE);
     EXPECT_EQ(walk.error_tag(), "ipv6");
     EXPECT_EQ(walk.run(kEntry, &walk.node("colour")), YFW_MAP_ERR_FOREIGN_AUGMENT);
     EXPECT_EQ(walk.error_tag(), "colour");
+    // The entry's own tag, in another module.
+    EXPECT_EQ(walk.run(kEntry, &walk.node("ipv4")), YFW_MAP_ERR_FOREIGN_AUGMENT);
+    EXPECT_EQ(walk.error_tag(), "ipv4");
+    EXPECT_THAT(walk.calls, IsEmpty());
 }
 
 TEST(OpenConfigWalker, RefusesAMalformedNodeAtEveryLevel) {

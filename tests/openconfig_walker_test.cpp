@@ -1,6 +1,7 @@
 // Which handlers the OpenConfig-side walker calls for a request, and in what state.
 #include <gmock/gmock.h>
 
+#include "platform/namespaces.h"
 #include "support/spies.h"
 
 namespace test {
@@ -203,7 +204,7 @@ werrno mark_as_seen(yfw_map_ctx /*ctx*/, const standin::Node* instance, standin:
 }
 
 TEST(OpenConfigWalker, WalksTheInstancesThatTheFrameworkExpandsAnEntryInto) {
-    const auto instances = parse("list{one{ip=A} two{ip=B}}", standin::Side::openconfig);
+    const auto instances = parse("list@" YFW_NS_OPENCONFIG_IF_IP "{one{ip=A} two{ip=B}}", standin::Side::openconfig);
     SpiedWalk walk(entry("ip=any", "!delete"));
     walk.answers["address"] = [&] {
         walk.session().itree().push_back({instances->root().children, 2, mark_as_seen});

@@ -137,6 +137,7 @@ Leaves ipv6_leaves() {
         {"config/dup-addr-detect-transmits", {kDiscovery("dad-attempts")}},
         {"state/dup-addr-detect-transmits", {kDiscovery("dad-attempts")}},
         {"autoconf/config/create-global-addresses", {kIpv6("addresses/auto-configuration/auto-config-slaac")}},
+        {"autoconf/state/create-global-addresses", {kIpv6("addresses/auto-configuration/auto-config-slaac")}},
     };
 }
 
@@ -186,7 +187,6 @@ Leaves mapped_leaves() {
 Leaves whole_state_leaves() {
     return {
         {"ipv6/router-advertisement/state/interval", {kDiscovery("ra-interval/maximum")}},
-        {"ipv6/autoconf/state/create-global-addresses", {kIpv6("addresses/auto-configuration/auto-config-slaac")}},
     };
 }
 
@@ -259,7 +259,7 @@ TEST_F(RequestPaths, ASubtreeAsksForAllThatItsLeavesDo) {
     for (const auto& [path, asks_for] : mapped_leaves()) expect_asked_by_all_above(path, asks_for);
 }
 
-// A request that names one of these is refused, or shown nothing, but they belong to a read of what lies above.
+// A request that names one of these is refused, but it belongs to a read of what lies above.
 TEST_F(RequestPaths, AStateLeafRefusedWhenNamedIsPartOfItsState) {
     for (const auto& [path, asks_for] : whole_state_leaves()) expect_asked_by_all_above(path, asks_for);
 }

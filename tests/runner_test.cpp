@@ -130,7 +130,7 @@ TEST_F(Runner, OtherPluginsNodesGetANoteAndLogLinesNeedTheTraceFlag) {
     EXPECT_THAT(traced.err, AllOf(HasSubstr("TRC: YFW: ctx="), HasSubstr(",interval 30\n")));
 }
 
-TEST_F(Runner, AFamilyOrAutoconfOfAnotherModuleIsPassedOverBesideThePluginsOwn) {
+TEST_F(Runner, ANodeOfAnotherModuleIsPassedOverBesideThePluginsOwn) {
     const std::string interfaces = YFW_NS_OPENCONFIG_INTERFACES;
     const std::string ip_ext = YFW_NS_OPENCONFIG_IF_IP_EXT;
     const std::vector<std::pair<std::string, std::string>> contents_and_passed = {
@@ -139,6 +139,7 @@ TEST_F(Runner, AFamilyOrAutoconfOfAnotherModuleIsPassedOverBesideThePluginsOwn) 
         {"ipv6@" + interfaces + "{config{mtu=1400}} ipv6{config{mtu=9000}}", "ipv6"},
         {"ipv6@" + ip_ext + "{config{mtu=1400}} ipv6{config{mtu=9000}}", "ipv6"},
         {"ipv6{autoconf@urn:example:other{config{create-global-addresses=true}} config{mtu=9000}}", "ipv6/autoconf"},
+        {"ipv6{config{mtu=9000} config@urn:example:other{mtu=1400}}", "ipv6/config/mtu"},
     };
     for (const auto& [content, passed] : contents_and_passed) {
         write("edit.xml", request(on("Ethernet0/1", content)));

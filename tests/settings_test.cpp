@@ -28,17 +28,20 @@ struct Setting {
     std::string native;
 
     std::string request() const { return nested(path, "=" + value); }
-    std::string config_fact(const std::string& name) const { return name + " " + path + "=" + value; }
-    std::string state_fact(const std::string& name) const {
-        std::string fact = config_fact(name);
-        return fact.replace(fact.find("config"), std::string("config").size(), "state");
+    std::string state_path() const {
+        std::string twin = path;
+        return twin.replace(twin.find("config"), std::string("config").size(), "state");
     }
+    std::string config_fact(const std::string& name) const { return name + " " + path + "=" + value; }
+    std::string state_fact(const std::string& name) const { return name + " " + state_path() + "=" + value; }
 };
 
 const Setting kDhcp{"ipv4/config/dhcp-client", "true", "ipv4-network{addresses{dhcp=true}}"};
 const Setting kEnabled{"ipv6/config/enabled", "true", "ipv6-network{addresses{auto-configuration{enable}}}"};
 const Setting kSlaac{"ipv6/autoconf/config/create-global-addresses", "true",
                      "ipv6-network{addresses{auto-configuration{auto-config-slaac}}}"};
+const Setting kInterval{"ipv6/router-advertisement/config/interval", "30",
+                        "ipv6-neighbor{ra-interval{maximum=30 minimum=10}}"};
 const std::array kSettings = {
     kDhcp,
     kEnabled,
@@ -47,7 +50,7 @@ const std::array kSettings = {
     Setting{"ipv4/proxy-arp/config/mode", "ALL", "ipv4arp{proxy-arp=ALL}"},
     Setting{"ipv6/config/mtu", "9000", "ipv6-network{mtu=9000}"},
     Setting{"ipv6/config/dup-addr-detect-transmits", "3", "ipv6-neighbor{dad-attempts=3}"},
-    Setting{"ipv6/router-advertisement/config/interval", "30", "ipv6-neighbor{ra-interval{maximum=30 minimum=10}}"},
+    kInterval,
     Setting{"ipv6/router-advertisement/config/lifetime", "9000", "ipv6-neighbor{ra-lifetime=9000}"},
     Setting{"ipv6/router-advertisement/config/suppress", "true", "ipv6-neighbor{ra-suppress=true}"},
 };
@@ -61,6 +64,23 @@ TEST(Settings, EachIsWrittenAndReadsBackAsConfigAndState) {
             EXPECT_THAT(router.get_config(), ElementsAre(setting.config_fact(name)));
             EXPECT_THAT(router.get(), ElementsAre(setting.config_fact(name), setting.state_fact(name)));
         }
+    }
+}
+
+// A filter that names the `state` leaf gets what a read of all of `state` shows of it. That of the router-advertisement
+// interval is refused instead, as it always has been, for clients that rely on that.
+TEST(Settings, EachStateLeafCanBeReadAloneButTheAdvertisementInterval) {
+    for (const Setting& setting : kSettings) {
+        Router router;
+        router.edit(on(kEthernet, setting.request()));
+        const std::string filter = on(kEthernet, nested(setting.state_path(), ""));
+        if (setting.path != kInterval.path) {
+            EXPECT_THAT(router.get(filter), ElementsAre(setting.state_fact(kEthernet))) << setting.state_path();
+            continue;
+        }
+        const standin::Refusal refusal = router.refusal_of(filter, YFW_MAP_REQ_READ_ALL);
+        EXPECT_EQ(refusal.code, YFW_MAP_ERR_UNSUPPORTED_NODE);
+        EXPECT_EQ(refusal.tag, "interval");
     }
 }
 

@@ -61,7 +61,9 @@ werrno walk_container(const Walker& walker) {
 void mark_keys(const Walker& walker) {
     for (Node& child : children_of(walker.node())) {
         const auto names_child = [&](const char* key) { return has_tag(child, key); };
-        if (std::ranges::any_of(walker.schema().keys, names_child)) yfw_datatree_set_key_mark(&child);
+        if (walker.is_own(child) && std::ranges::any_of(walker.schema().keys, names_child)) {
+            yfw_datatree_set_key_mark(&child);
+        }
     }
 }
 
@@ -109,7 +111,7 @@ werrno walk(const Schema& schema, yfw_map_ctx ctx, const Node* node, Node* out) 
 werrno enter(const AugmentEntry& entry, yfw_map_ctx ctx, const Node* node, Node* out) {
     return run_walker(Walker(*entry.top, entry.name, ctx, node, out), [&](const Walker& walker) {
         if (const werrno failure = walker.check_entry_node()) return failure;
-        if (has_tag(*node, entry.top->tag)) return walk(*entry.top, ctx, node, out);
+        if (is_node_of(*node, *entry.top)) return walk(*entry.top, ctx, node, out);
         return pass_over(walker, *node, entry.parse_augments);
     });
 }

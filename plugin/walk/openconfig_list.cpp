@@ -25,6 +25,7 @@ class ListWalk {
 
   private:
     const char* key_tag() const { return schema_.keys.front(); }
+    bool is_key(const Node& child) const { return has_tag(child, key_tag()) && walker_.is_own(child); }
     std::uint32_t& delete_mode() const { return walker_.request_ctx().list_delete_mode; }
     bool is_real_entry() const { return !walker_.in_whole_subtree() && !walker_.is_deleting_list(); }
 
@@ -61,7 +62,7 @@ class ListWalk {
 
     werrno scan_keys() {
         for (Node& child : children_of(entry_)) {
-            if (!has_tag(child, key_tag())) {
+            if (!is_key(child)) {
                 names_more_than_key_ = true;
                 continue;
             }

@@ -53,8 +53,8 @@ werrno walk(const Schema& schema, yfw_map_ctx ctx, const Node* node, Node* out) 
 werrno enter(const AugmentEntry& entry, yfw_map_ctx ctx, const Node* node, Node* out) {
     return run_walker(RequestWalker(*entry.top, entry.name, ctx, node, out), [&](RequestWalker& walker) {
         if (const werrno failure = walker.check_entry_node()) return failure;
-        const werrno result = has_tag(*node, entry.top->tag) ? walk(*entry.top, ctx, node, out)
-                                                             : walker.handle_unknown(*node, entry.parse_augments);
+        const werrno result = is_node_of(*node, *entry.top) ? walk(*entry.top, ctx, node, out)
+                                                            : walker.handle_unknown(*node, entry.parse_augments);
         if (result != 0 || !children_of(*node).empty() || !walker.may_cover_subtree()) return result;
         return walk_childless_node_as_own(walker, entry);
     });

@@ -9,6 +9,11 @@
 
 namespace ifip::walk {
 
+// Another module may add a node of the same tag as one of ours, so the namespace must match as well.
+inline bool is_node_of(const Node& node, const Schema& schema) {
+    return has_tag(node, schema.tag) && is_in_namespace(node, schema.module->name_space);
+}
+
 // One visit of one input node.
 class Walker : public Frame {
   public:
@@ -22,10 +27,9 @@ class Walker : public Frame {
     const Schema& schema() const { return schema_; }
     bool is_own(const Node& child) const { return is_in_namespace(child, schema_.module->name_space); }
 
-    // The tag alone decides, whatever the child's namespace.
     const Schema* schema_of(const Node& child) const {
         for (const Schema& candidate : schema_.children()) {
-            if (has_tag(child, candidate.tag) && (!candidate.is_state || reads_state())) return &candidate;
+            if (is_node_of(child, candidate) && (!candidate.is_state || reads_state())) return &candidate;
         }
         return nullptr;
     }

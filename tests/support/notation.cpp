@@ -34,6 +34,7 @@ std::string usual_module(const std::string& place, Side side) {
                                                                    {"/ipv4", YFW_NS_OPENCONFIG_IF_IP},
                                                                    {"/ipv6", YFW_NS_OPENCONFIG_IF_IP},
                                                                    {"ipv6/autoconf", YFW_NS_OPENCONFIG_IF_IP_EXT},
+                                                                   {"/autoconf", YFW_NS_OPENCONFIG_IF_IP_EXT},
                                                                    {"interface/tunnel", YFW_NS_OPENCONFIG_IF_TUNNEL}};
     static const std::map<std::string, std::string> kNative = {
         {"data/interface-configurations", "ifmgr-cfg"},

@@ -139,7 +139,7 @@ TEST_F(Runner, ANodeOfAnotherModuleIsPassedOverBesideThePluginsOwn) {
         {"ipv6@" + interfaces + "{config{mtu=1400}} ipv6{config{mtu=9000}}", "ipv6"},
         {"ipv6@" + ip_ext + "{config{mtu=1400}} ipv6{config{mtu=9000}}", "ipv6"},
         {"ipv6{autoconf@urn:example:other{config{create-global-addresses=true}} config{mtu=9000}}", "ipv6/autoconf"},
-        {"ipv6{config{mtu=9000} config@urn:example:other{mtu=1400}}", "ipv6/config/mtu"},
+        {"ipv6{config{mtu=9000} config@urn:example:other{mtu=1400}}", "ipv6/config"},
     };
     for (const auto& [content, passed] : contents_and_passed) {
         write("edit.xml", request(on("Ethernet0/1", content)));

@@ -16,6 +16,7 @@ struct Family {
     std::string name;
     std::string address;
     std::string prefix_length;
+    std::string other_address;  // one that the interface lacks
 
     std::string request(const std::string& content) const { return on(kName, name + "{" + content + "}"); }
     std::string address_entry(const std::string& content) const {
@@ -24,7 +25,8 @@ struct Family {
     std::string address_config() const { return "config{ip=" + address + " prefix-length=" + prefix_length + "}"; }
 };
 
-const std::vector<Family> kFamilies = {{"ipv4", "192.0.2.1", "24"}, {"ipv6", "2001:db8::1", "64"}};
+const std::vector<Family> kFamilies = {{"ipv4", "192.0.2.1", "24", "192.0.2.9"},
+                                       {"ipv6", "2001:db8::1", "64", "2001:db8::9"}};
 
 // Each family has its MTU and an address.
 std::string device() {
@@ -48,6 +50,28 @@ TEST(NodesOfOtherModules, LeaveTheEditAsItIsWithoutThem) {
             {family.address_entry(config + deleted_config), family.address_entry(config)},
         };
         if (family.name == "ipv6") with_and_without.emplace_back(mtu + added_config, mtu);
+        for (const auto& [with, without] : with_and_without) {
+            Router router(device());
+            EXPECT_EQ(router.edit(family.request(with)), Router(device()).edit(family.request(without))) << with;
+        }
+    }
+}
+
+// The rules that look at their siblings, or at what lies below them, must not count those of other modules either.
+TEST(NodesOfOtherModules, CountForNothingWhereARuleLooksAround) {
+    for (const Family& family : kFamilies) {
+        const std::string added = "address{ip=" + family.other_address + " config{ip=" + family.other_address +
+                                  " prefix-length=" + family.prefix_length + "}}";
+        const std::string group =
+            "vrrp{vrrp-group{virtual-router-id=1 config{virtual-router-id=1 virtual-address=" + family.other_address +
+            " ";
+        const std::vector<std::pair<std::string, std::string>> with_and_without = {
+            {"addresses{address" + kOther + "!delete{ip=" + family.address + "} " + added + "}",
+             "addresses{" + added + "}"},
+            {family.address_entry("vrrp" + kOther + "!delete " + group + "}}}"), family.address_entry(group + "}}}")},
+            {family.address_entry(group + "virtual-address" + kOther + "!delete=" + family.address + "}}}"),
+             family.address_entry(group + "}}}")},
+        };
         for (const auto& [with, without] : with_and_without) {
             Router router(device());
             EXPECT_EQ(router.edit(family.request(with)), Router(device()).edit(family.request(without))) << with;

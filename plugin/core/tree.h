@@ -1,6 +1,7 @@
 // Reading the input tree, and changing it for as long as a scope lasts.
 #pragma once
 
+#include <ranges>
 #include <span>
 
 #include "core/text.h"
@@ -37,8 +38,19 @@ inline std::span<Node> children_of(const Node& node) {
     return {array, count};
 }
 
+// Another module may add children with the tags of ours. They are that module's: a child is ours only in the
+// namespace of its parent.
+inline bool is_own_child(const Node& parent, const Node& child) {
+    return is_in_namespace(child, yfw_datatree_get_namespace(&parent));
+}
+
+inline auto own_children_of(const Node& parent) {
+    return children_of(parent) |
+           std::views::filter([&parent](const Node& child) { return is_own_child(parent, child); });
+}
+
 inline const Node* find_child(const Node& parent, const char* tag) {
-    for (const Node& child : children_of(parent)) {
+    for (const Node& child : own_children_of(parent)) {
         if (has_tag(child, tag)) return &child;
     }
     return nullptr;

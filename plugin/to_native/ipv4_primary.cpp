@@ -11,9 +11,11 @@
 namespace ifip::to_native {
 namespace {
 
-// An entry without a proper address counts for nothing here. It fails the request when its turn comes.
-std::optional<Ipv4Address> address_of(const Node& entry) {
-    return has_tag(entry, "address") ? parse_ipv4(child_value(entry, "ip")) : std::nullopt;
+// An entry without a proper address counts for nothing here. It fails the request when its turn comes. One of
+// another module is none of ours.
+std::optional<Ipv4Address> address_of(const Node& addresses, const Node& entry) {
+    const bool is_entry = has_tag(entry, "address") && is_own_child(addresses, entry);
+    return is_entry ? parse_ipv4(child_value(entry, "ip")) : std::nullopt;
 }
 
 werrno load_current_addresses(Call& call, ifip_common_data& record) {
@@ -35,7 +37,7 @@ werrno load_current_addresses(Call& call, ifip_common_data& record) {
 // Where several entries name one address, the last one holds.
 void mark_deletions(Call& call, AddressTable& table) {
     for (const Node& entry : children_of(call.node())) {
-        const std::optional<Ipv4Address> address = address_of(entry);
+        const std::optional<Ipv4Address> address = address_of(call.node(), entry);
         if (!address) continue;
         if (is_current_primary(call, table, *address)) {
             table.current_primary().delete_mark = is_delete(entry);
@@ -49,7 +51,7 @@ void mark_deletions(Call& call, AddressTable& table) {
 
 bool removes_current_primary(const Call& call, const AddressTable& table) {
     return std::ranges::any_of(children_of(call.node()), [&](const Node& entry) {
-        const std::optional<Ipv4Address> address = removes(entry) ? address_of(entry) : std::nullopt;
+        const std::optional<Ipv4Address> address = removes(entry) ? address_of(call.node(), entry) : std::nullopt;
         return address && is_current_primary(call, table, *address);
     });
 }
@@ -66,8 +68,9 @@ std::optional<ifip_local_db_entry> first_survivor_beyond_table(Call& call) {
         return std::nullopt;
     }
     const std::span sorted(mentions, entries.size());
-    std::ranges::transform(entries, mentions,
-                           [](const Node& entry) { return Mention(address_of(entry).value_or(0), &entry); });
+    std::ranges::transform(entries, mentions, [&](const Node& entry) {
+        return Mention(address_of(call.node(), entry).value_or(0), &entry);
+    });
     std::ranges::sort(sorted);
 
     const live::AddressQuery query = query_current_addresses(call, call.full_name().data());
@@ -83,10 +86,13 @@ std::optional<ifip_local_db_entry> first_survivor_beyond_table(Call& call) {
     return std::nullopt;
 }
 
-std::optional<Ipv4Address> first_added_address(std::span<const Node> entries) {
+std::optional<Ipv4Address> first_added_address(const Node& addresses) {
+    const std::span<const Node> entries = children_of(addresses);
     for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
-        const std::optional<Ipv4Address> address = is_delete(*entry) ? std::nullopt : address_of(*entry);
-        const auto deletes_it = [&](const Node& later) { return is_delete(later) && address_of(later) == address; };
+        const std::optional<Ipv4Address> address = is_delete(*entry) ? std::nullopt : address_of(addresses, *entry);
+        const auto deletes_it = [&](const Node& later) {
+            return is_delete(later) && address_of(addresses, later) == address;
+        };
         if (address && std::none_of(entry, entries.end(), deletes_it)) return address;
     }
     return std::nullopt;
@@ -122,7 +128,7 @@ std::optional<Ipv4Address> find_successor(Call& call, AddressTable& table) {
         return survivor->address;
     }
     if (primary_is_deleted) delete_primary(call, table.current_primary().address);
-    return first_added_address(children_of(call.node()));
+    return first_added_address(call.node());
 }
 
 }  // namespace

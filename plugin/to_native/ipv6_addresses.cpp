@@ -18,7 +18,7 @@ std::optional<Ipv6Address> parse_ipv6(Text text) {
 
 // False too when it fails the call.
 bool removes_first_address(Call& call) {
-    const std::span<Node> entries = children_of(call.node());
+    auto entries = own_children_of(call.node());
     if (std::ranges::none_of(entries, removes)) return false;
     const FullName name = call.full_name();
     if (call.failure() != 0) return false;

@@ -29,7 +29,7 @@ bool gives_link_layer_address(const Node& entry) {
 }
 
 bool deletes_something(const Node& node) {
-    return is_delete(node) || std::ranges::any_of(children_of(node), deletes_something);
+    return is_delete(node) || std::ranges::any_of(own_children_of(node), deletes_something);
 }
 
 werrno note_written(Call& call, Ipv4Address address, const char* name) {

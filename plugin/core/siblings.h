@@ -22,7 +22,7 @@ class Siblings {
   private:
     static bool has(const char* tag, bool deleted) {
         const auto matches = [&](const Node& each) { return has_tag(each, tag) && is_delete(each) == deleted; };
-        return current != nullptr && std::ranges::any_of(own_children_of(*current), matches);
+        return current != nullptr && any_own_child(*current, matches);
     }
 
     static inline const Node* current = nullptr;

@@ -1,7 +1,7 @@
 // Reading the input tree, and changing it for as long as a scope lasts.
 #pragma once
 
-#include <ranges>
+#include <algorithm>
 #include <span>
 
 #include "core/text.h"
@@ -44,14 +44,21 @@ inline bool is_own_child(const Node& parent, const Node& child) {
     return is_in_namespace(child, yfw_datatree_get_namespace(&parent));
 }
 
-inline auto own_children_of(const Node& parent) {
-    return children_of(parent) |
-           std::views::filter([&parent](const Node& child) { return is_own_child(parent, child); });
+template <typename Test>
+bool any_own_child(const Node& parent, Test test) {
+    return std::ranges::any_of(children_of(parent),
+                               [&](const Node& child) { return is_own_child(parent, child) && test(child); });
+}
+
+template <typename Test>
+std::size_t count_own_children(const Node& parent, Test test) {
+    return static_cast<std::size_t>(std::ranges::count_if(
+        children_of(parent), [&](const Node& child) { return is_own_child(parent, child) && test(child); }));
 }
 
 inline const Node* find_child(const Node& parent, const char* tag) {
-    for (const Node& child : own_children_of(parent)) {
-        if (has_tag(child, tag)) return &child;
+    for (const Node& child : children_of(parent)) {
+        if (has_tag(child, tag) && is_own_child(parent, child)) return &child;
     }
     return nullptr;
 }

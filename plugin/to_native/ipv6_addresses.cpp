@@ -18,8 +18,7 @@ std::optional<Ipv6Address> parse_ipv6(Text text) {
 
 // False too when it fails the call.
 bool removes_first_address(Call& call) {
-    auto entries = own_children_of(call.node());
-    if (std::ranges::none_of(entries, removes)) return false;
+    if (!any_own_child(call.node(), removes)) return false;
     const FullName name = call.full_name();
     if (call.failure() != 0) return false;
 
@@ -29,7 +28,7 @@ bool removes_first_address(Call& call) {
     const auto removes_it = [&](const Node& entry) {
         return removes(entry) && parse_ipv6(child_value(entry, "ip")) == address;
     };
-    return address && std::ranges::any_of(entries, removes_it);
+    return address && any_own_child(call.node(), removes_it);
 }
 
 }  // namespace

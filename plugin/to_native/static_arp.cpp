@@ -28,9 +28,7 @@ bool gives_link_layer_address(const Node& entry) {
     return leaf != nullptr && !is_delete(entry) && !is_delete(*leaf);
 }
 
-bool deletes_something(const Node& node) {
-    return is_delete(node) || std::ranges::any_of(own_children_of(node), deletes_something);
-}
+bool deletes_something(const Node& node) { return is_delete(node) || any_own_child(node, deletes_something); }
 
 werrno note_written(Call& call, Ipv4Address address, const char* name) {
     ArpHolders::Row* row = holders(call).find(address);

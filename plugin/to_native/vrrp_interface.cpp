@@ -58,13 +58,12 @@ werrno remove_vrrp_groups(Call& call, const Family& family, widl_yfw_edit_oper o
 
 using GroupIds = std::bitset<1 + kHighestGroupId>;
 
-bool removes_something(const Node& node) {
-    return removes(node) || std::ranges::any_of(own_children_of(node), removes_something);
-}
+bool removes_something(const Node& node) { return removes(node) || any_own_child(node, removes_something); }
 
 // One id under two addresses is one native router, and native entries apply in order.
 werrno note_written_groups(const Call& call, const Node& vrrp, GroupIds& written) {
-    for (const Node& group : own_children_of(vrrp)) {
+    for (const Node& group : children_of(vrrp)) {
+        if (!is_own_child(vrrp, group)) continue;
         const auto id = parse_group_id(child_value(group, kGroupIdTag));
         if (!id) continue;
         if (written[*id] && removes_something(group)) {
@@ -114,10 +113,10 @@ werrno settle_vrrp_groups(Call& call, const Family& family, bool first_address_g
     bool removes_groups = first_address_goes;
     bool deletes_vrrp = false;
     GroupIds written;
-    for (const Node& entry : own_children_of(call.node())) {
-        if (is_delete(entry)) continue;
-        for (const Node& vrrp : own_children_of(entry)) {
-            if (!has_tag(vrrp, "vrrp")) continue;
+    for (const Node& entry : children_of(call.node())) {
+        if (is_delete(entry) || !is_own_child(call.node(), entry)) continue;
+        for (const Node& vrrp : children_of(entry)) {
+            if (!has_tag(vrrp, "vrrp") || !is_own_child(entry, vrrp)) continue;
             if (const werrno failure = note_written_groups(call, vrrp, written)) return failure;
             removes_groups = removes_groups || removes(vrrp);
             deletes_vrrp = deletes_vrrp || yfw_datatree_get_edit_oper(&vrrp) == WIDL_YFW_EDIT_OPER_DELETE;

@@ -46,8 +46,7 @@ werrno map_group_id(Call& call, Text text) {
 
 werrno count_virtual_addresses(Call& call, vrrp_db_info& record) {
     const auto is_value = [](const Node& child) { return has_tag(child, "virtual-address"); };
-    record.virtual_address_count =
-        static_cast<std::size_t>(std::ranges::count_if(own_children_of(call.node()), is_value));
+    record.virtual_address_count = count_own_children(call.node(), is_value);
     if (record.virtual_address_count <= kMostVirtualAddresses) return 0;
     return call.refuse_value("A VRRP group takes at most 255 virtual addresses in one request.");
 }

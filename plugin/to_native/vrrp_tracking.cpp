@@ -17,7 +17,7 @@ bool is_tracked_interface(const Node& leaf) { return has_tag(leaf, "track-interf
 
 bool adds_interface(const Node& config) {
     const auto is_added = [](const Node& leaf) { return is_tracked_interface(leaf) && !is_delete(leaf); };
-    return std::ranges::any_of(own_children_of(config), is_added);
+    return any_own_child(config, is_added);
 }
 
 // A request that adds interfaces names the whole set.
@@ -37,7 +37,7 @@ bool deletes_all_interfaces(const Node& leaf) {
 bool has_stray_decrement(const Node& config) {
     const Node* const decrement = find_child(config, "priority-decrement");
     if (decrement == nullptr || adds_interface(config)) return false;
-    return !is_delete(*decrement) || std::ranges::none_of(own_children_of(config), deletes_all_interfaces);
+    return !is_delete(*decrement) || !any_own_child(config, deletes_all_interfaces);
 }
 
 werrno map_tracking_config(Call& call, const Family& family) {

@@ -57,22 +57,25 @@ TEST(NodesOfOtherModules, LeaveTheEditAsItIsWithoutThem) {
     }
 }
 
+// Each with a deleted node of another module, and without it.
+std::vector<std::pair<std::string, std::string>> looking_around(const Family& family) {
+    const std::string added = "address{ip=" + family.other_address + " config{ip=" + family.other_address +
+                              " prefix-length=" + family.prefix_length + "}}";
+    const std::string group =
+        "vrrp{vrrp-group{virtual-router-id=1 config{virtual-router-id=1 virtual-address=" + family.other_address + " ";
+    return {
+        {"addresses{address" + kOther + "!delete{ip=" + family.address + "} " + added + "}",
+         "addresses{" + added + "}"},
+        {family.address_entry("vrrp" + kOther + "!delete " + group + "}}}"), family.address_entry(group + "}}}")},
+        {family.address_entry(group + "virtual-address" + kOther + "!delete=" + family.address + "}}}"),
+         family.address_entry(group + "}}}")},
+    };
+}
+
 // The rules that look at their siblings, or at what lies below them, must not count those of other modules either.
 TEST(NodesOfOtherModules, CountForNothingWhereARuleLooksAround) {
     for (const Family& family : kFamilies) {
-        const std::string added = "address{ip=" + family.other_address + " config{ip=" + family.other_address +
-                                  " prefix-length=" + family.prefix_length + "}}";
-        const std::string group =
-            "vrrp{vrrp-group{virtual-router-id=1 config{virtual-router-id=1 virtual-address=" + family.other_address +
-            " ";
-        const std::vector<std::pair<std::string, std::string>> with_and_without = {
-            {"addresses{address" + kOther + "!delete{ip=" + family.address + "} " + added + "}",
-             "addresses{" + added + "}"},
-            {family.address_entry("vrrp" + kOther + "!delete " + group + "}}}"), family.address_entry(group + "}}}")},
-            {family.address_entry(group + "virtual-address" + kOther + "!delete=" + family.address + "}}}"),
-             family.address_entry(group + "}}}")},
-        };
-        for (const auto& [with, without] : with_and_without) {
+        for (const auto& [with, without] : looking_around(family)) {
             Router router(device());
             EXPECT_EQ(router.edit(family.request(with)), Router(device()).edit(family.request(without))) << with;
         }

@@ -284,7 +284,7 @@ TEST_F(Runner, ANodeTwiceAmongItsSiblingsIsTurnedAway) {
                                                     address("192.0.2.2", "24",
                                                             vrrp_group("virtual-address=192.0.2.253 "
                                                                        "virtual-address=192.0.2.254")) +
-                                                    "}}") +
+                                                    "} addresses@urn:example:other!delete}") +
                               on("Ethernet0/1",
                                  "ipv6{config@urn:example:other{mtu=1400} config{mtu=1500} "
                                  "other@urn:example:other{a=1 a=1}}") +

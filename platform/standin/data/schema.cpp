@@ -113,7 +113,7 @@ std::string predicates_of(const Node& node) {
     if (list == nullptr) return {};
     std::string predicates;
     for (const std::string_view key : list->keys()) {
-        const Node* const leaf = find_key(node, key);
+        const Node* const leaf = find_own_child(node, key);
         if (leaf == nullptr || leaf->value == nullptr) return {};
         predicates.append("[").append(key).append("='").append(value_of(*leaf)).append("']");
     }
@@ -165,15 +165,15 @@ bool has_name(const Node& node, std::string_view tag, std::string_view name_spac
     return tag_of(node) == tag && namespace_of(node) == name_space;
 }
 
-Node* find_key(const Node& entry, std::string_view key) {
-    for (Node& child : Children(entry)) {
-        if (has_name(child, key, namespace_of(entry))) return &child;
+Node* find_own_child(const Node& parent, std::string_view tag) {
+    for (Node& child : Children(parent)) {
+        if (has_name(child, tag, namespace_of(parent))) return &child;
     }
     return nullptr;
 }
 
 std::string_view key_value(const Node& entry, std::string_view key) {
-    const Node* const leaf = find_key(entry, key);
+    const Node* const leaf = find_own_child(entry, key);
     return leaf != nullptr ? value_of(*leaf) : "";
 }
 

@@ -41,8 +41,9 @@ std::string comparable_keys(const List& list, const Node& entry);
 
 // The namespace is part of a node's name: an `interface` of another module is none of openconfig-interfaces'.
 bool has_name(const Node& node, std::string_view tag, std::string_view name_space);
-// A list's keys are its own leaves, so they are in the namespace of its entries. Null, or an empty text, without one.
-Node* find_key(const Node& entry, std::string_view key);
+// The first child of that tag in its parent's namespace. A list's keys are its own leaves, so they are in the
+// namespace of its entries. Null, or an empty text, without one.
+Node* find_own_child(const Node& parent, std::string_view tag);
 std::string_view key_value(const Node& entry, std::string_view key);
 
 bool has_keys(const List& list, const Node& entry);

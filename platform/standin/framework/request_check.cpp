@@ -51,7 +51,7 @@ struct Distinction {
 std::optional<Distinction> distinction_of(const Node& node) {
     const Node* told_by = is_openconfig_leaf_list(tag_of(node)) ? &node : nullptr;
     if (const List* const list = list_of(Side::openconfig, node)) {
-        told_by = find_key(node, list->keys().front());
+        told_by = find_own_child(node, list->keys().front());
         if (told_by == nullptr || told_by->value == nullptr) return std::nullopt;
     }
     if (told_by == nullptr) return Distinction{};
@@ -61,11 +61,13 @@ std::optional<Distinction> distinction_of(const Node& node) {
 // The walker passes it over, with all that lies below it.
 bool is_of_other_module(const Node& node) { return namespace_of(node) != YFW_NS_OPENCONFIG_INTERFACES; }
 
-bool has_twin_after(const Node& node) {
+// The last of the node and the siblings after it that have its name.
+const Node& last_twin(const Node& node) {
+    const Node* last = &node;
     for (const Node* next = node.host.next; next != nullptr; next = next->host.next) {
-        if (has_name(*next, tag_of(node), namespace_of(node))) return true;
+        if (has_name(*next, tag_of(node), namespace_of(node))) last = next;
     }
-    return false;
+    return *last;
 }
 
 Node* open_envelope(Tree& document, std::string_view envelope) {
@@ -105,8 +107,8 @@ class EditCheck {
   private:
     Node& key_of(const Node& entry, std::string_view list, const std::string& key) const {
         if (tag_of(entry) != list) request_.reject(entry, "unknown element " + element(entry));
-        Node* const leaf = find_key(entry, key);
-        if (leaf == nullptr || leaf->value == nullptr || has_twin_after(*leaf)) {
+        Node* const leaf = find_own_child(entry, key);
+        if (leaf == nullptr || leaf->value == nullptr || &last_twin(*leaf) != leaf) {
             request_.reject(entry, element(entry) + " needs one <" + key + ">");
         }
         if (is_removed(*leaf)) request_.reject(*leaf, "a key cannot be deleted");
@@ -165,8 +167,10 @@ class EditCheck {
         if (!edited_.insert(place + std::string(tag_of(family))).second) {
             request_.reject(family, element(family) + " of " + name + " stands twice");
         }
-        const Node* const addresses = find_last_child(&family, "addresses");
-        if (addresses != find_child(&family, "addresses")) request_.reject(*addresses, "<addresses> stands twice");
+        if (const Node* const addresses = find_own_child(family, "addresses")) {
+            const Node& last = last_twin(*addresses);
+            if (&last != addresses) request_.reject(last, "<addresses> stands twice");
+        }
         check_repeats(family);
     }
 

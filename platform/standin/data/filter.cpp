@@ -18,9 +18,7 @@ std::span<const Node> written_children(const Node& filter) {
 bool is_content_match(const Node& filter) { return filter.value != nullptr; }
 
 // Namespaces are part of the name (RFC 6241, 6.2.1): an `ipv4` of another module selects nothing.
-bool is_named(const Node& data, const Node& filter) {
-    return tag_of(data) == tag_of(filter) && namespace_of(data) == namespace_of(filter);
-}
+bool is_named(const Node& data, const Node& filter) { return has_name(data, tag_of(filter), namespace_of(filter)); }
 
 bool matches_content(const Node& data, const Node& filter) {
     return is_named(data, filter) && comparable(value_of(data)) == comparable(value_of(filter));

@@ -19,9 +19,7 @@ bool selects_everything(const Node& node, std::string_view key = {}) {
 bool removes(const Node& node) { return is_removed(node) || is_replaced(node); }
 
 // The framework dispatches by namespace as well as by tag, so an `ipv4` of another module is not the plug-in's.
-bool is_taken_by(const Augment& augment, const Node& node) {
-    return tag_of(node) == augment.tag && namespace_of(node) == augment.name_space;
-}
+bool is_taken_by(const Augment& augment, const Node& node) { return has_name(node, augment.tag, augment.name_space); }
 
 using FullNames = std::unordered_set<std::string>;
 

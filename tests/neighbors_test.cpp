@@ -216,6 +216,14 @@ TEST_F(SharedLists, ANeighborThatCannotEndWhereItIsWrittenIsRefused) {
     }
 }
 
+// The plug-in's table of holders puts 192.0.2.71 in the bucket of 192.0.2.7, so looking up the one passes the other.
+TEST(Neighbors, OneThatSharesABucketWithAnEntryOfTheDeviceIsAdded) {
+    Router router("arpgmp{vrf{vrf-name=default entries{entry{address=192.0.2.7 interface=Ethernet0/1}}}}");
+    router.edit(on("Ethernet0/1", "ipv4{neighbors{neighbor{ip=192.0.2.71}}}"));
+    EXPECT_THAT(router.get_config(), ElementsAre("Ethernet0/1 ipv4/neighbors/neighbor[192.0.2.71]/config/ip=192.0.2.71",
+                                                 "Ethernet0/1 ipv4/neighbors/neighbor[192.0.2.7]/config/ip=192.0.2.7"));
+}
+
 // Enough of them for the plug-in's table to grow several times, before and after it has read the device's.
 TEST(Neighbors, ManyMoveInOneRequestThatReadsSysdbOnce) {
     constexpr int kCount = 250;

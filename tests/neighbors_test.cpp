@@ -81,7 +81,8 @@ TEST(Neighbors, ANameThatDoesNotFitIsRefused) {
 TEST(Neighbors, ANativeEntryThatNamesNoAddressOrNoArpInterfaceLeavesNoTrace) {
     const Router router(
         "arpgmp{vrf{vrf-name=default entries{entry{mac-address=00:00:5e:00:53:01 interface=Ethernet0/2} "
-        "  entry{address=192.0.2.6 mac-address=00:00:5e:00:53:01} entry{address=192.0.2.7 interface=Ethernet0/1}}}} "
+        "  entry{address=192.0.2.6 mac-address=00:00:5e:00:53:01} entry{address=192.0.2.8 interface=} "
+        "  entry{address=192.0.2.7 interface=Ethernet0/1}}}} "
         "ipv6-neighbor{neighbors{neighbor{interface-name=Ethernet0/3 mac-address=00:00:5e:00:53:01}}}");
     EXPECT_EQ(router.raw_reply(),
               "interfaces{interface{name=Ethernet0/1 subinterfaces{subinterface{index=0 "

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "live/address_table.h"
 #include "platform/interface_manager.h"
@@ -85,6 +86,18 @@ TEST_F(CalledByName, TheAssertionOnAMissingContextNamesWhatWasCalled) {
     for (const std::string& name : {kMtuRule, std::string("ymap_zo_ocifip_vexorrukzqipv4arpcfg_lvla_arpgmp")}) {
         EXPECT_DEATH(router_.plugin().symbol<yfw_map_handler>(name)(nullptr, nullptr, nullptr), name + ".*NULL != ctx");
     }
+}
+
+// A context that carries no request gets its code from every kind of frame, before anything reads the request.
+TEST_F(CalledByName, ACallWithoutARequestIsRefused) {
+    yfw_map_request_ctx* const request = std::exchange(session_.ctx()->request_ctx, nullptr);
+    for (const std::string& name : {kMtuRule, std::string("ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_config_mtu"),
+                                    std::string("ymap_zo_ocifip_vexorrukzqipv4arpcfg_lvla_arpgmp"),
+                                    std::string("ymap_oz_ocifip_openconfigifip_augment_lvla_subinterface")}) {
+        auto* const handler = router_.plugin().symbol<yfw_map_handler>(name);
+        EXPECT_EQ(handler(session_.ctx(), &leaf_->root(), &session_.native().root()), YFW_MAP_ERR_INVALID_ARGS) << name;
+    }
+    session_.ctx()->request_ctx = request;
 }
 
 TEST_F(CalledByName, NamesOfNodesAndInterfacesAreConverted) {

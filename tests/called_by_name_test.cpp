@@ -134,5 +134,23 @@ TEST(InterfaceAddress, ComesWithItsPrefixLength) {
     }
 }
 
+// Another host's code may call the helpers before the `ipv4` rule has made the table, or hand over no list.
+TEST(InterfaceAddress, HelpersWithoutATableOrAListGiveTheirAnswerForNone) {
+    const Router router(configured("Ethernet0/1", ""));
+    standin::Session session(router.plugin(), router.device(), {});
+    auto* const populate = router.plugin().symbol<werrno(yfw_map_ctx, const iparm_address_list*)>("populate_local_db");
+    const iparm_address_list list{};
+    const std::uint32_t address = 0;
+
+    EXPECT_EQ(populate(session.ctx(), &list), IFIP_RC_NO_ADDR_RECORD);
+    EXPECT_FALSE(router.plugin().symbol<bool(yfw_map_ctx, const std::uint32_t*, std::uint32_t)>("is_primary")(
+        session.ctx(), &address, ZQ_IPV4_BITS));
+    EXPECT_EQ(router.plugin().symbol<std::uint32_t(yfw_map_ctx)>("get_secondary_addr_index_to_promote")(session.ctx()),
+              ifip::kNoSecondary);
+
+    session.state().common_data_ptr = std::calloc(1, sizeof(ifip::AddressTable));
+    EXPECT_EQ(populate(session.ctx(), nullptr), IFIP_RC_NO_ADDR_RECORD);
+}
+
 }  // namespace
 }  // namespace test

@@ -18,8 +18,11 @@ if(IFIP_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer -g1 -O1)
   # With the sanitizers on, g++ warns falsely inside the standard library's <regex>.
   add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
-  add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+endif()
+# Where tests run, an index out of a standard container's range stops them at once, where it might run on unseen.
+if(IFIP_TESTS OR IFIP_SANITIZE)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 if(IFIP_FUZZERS)
   add_compile_options(-fsanitize=fuzzer-no-link)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "live/address_table.h"
 #include "platform/interface_manager.h"
@@ -87,6 +88,18 @@ TEST_F(CalledByName, TheAssertionOnAMissingContextNamesWhatWasCalled) {
     }
 }
 
+// A context that carries no request gets its code from every kind of frame, before anything reads the request.
+TEST_F(CalledByName, ACallWithoutARequestIsRefused) {
+    yfw_map_request_ctx* const request = std::exchange(session_.ctx()->request_ctx, nullptr);
+    for (const std::string& name : {kMtuRule, std::string("ymap_oz_ocifip_openconfigifip_leaf_lvla_ipv4_config_mtu"),
+                                    std::string("ymap_zo_ocifip_vexorrukzqipv4arpcfg_lvla_arpgmp"),
+                                    std::string("ymap_oz_ocifip_openconfigifip_augment_lvla_subinterface")}) {
+        auto* const handler = router_.plugin().symbol<yfw_map_handler>(name);
+        EXPECT_EQ(handler(session_.ctx(), &leaf_->root(), &session_.native().root()), YFW_MAP_ERR_INVALID_ARGS) << name;
+    }
+    session_.ctx()->request_ctx = request;
+}
+
 TEST_F(CalledByName, NamesOfNodesAndInterfacesAreConverted) {
     auto* const node_of = router_.plugin().symbol<werrno(yfw_map_ctx, char*, const char*)>("get_node_info");
     std::array<char, PLATFORM_NODE_NAME_SIZE> node{};
@@ -119,6 +132,24 @@ TEST(InterfaceAddress, ComesWithItsPrefixLength) {
         EXPECT_STREQ(text.data(), "192.0.2.1");
         EXPECT_EQ(prefix_length, length) << primary;
     }
+}
+
+// Another host's code may call the helpers before the `ipv4` rule has made the table, or hand over no list.
+TEST(InterfaceAddress, HelpersWithoutATableOrAListGiveTheirAnswerForNone) {
+    const Router router(configured("Ethernet0/1", ""));
+    standin::Session session(router.plugin(), router.device(), {});
+    auto* const populate = router.plugin().symbol<werrno(yfw_map_ctx, const iparm_address_list*)>("populate_local_db");
+    const iparm_address_list list{};
+    const std::uint32_t address = 0;
+
+    EXPECT_EQ(populate(session.ctx(), &list), IFIP_RC_NO_ADDR_RECORD);
+    EXPECT_FALSE(router.plugin().symbol<bool(yfw_map_ctx, const std::uint32_t*, std::uint32_t)>("is_primary")(
+        session.ctx(), &address, ZQ_IPV4_BITS));
+    EXPECT_EQ(router.plugin().symbol<std::uint32_t(yfw_map_ctx)>("get_secondary_addr_index_to_promote")(session.ctx()),
+              ifip::kNoSecondary);
+
+    session.state().common_data_ptr = std::calloc(1, sizeof(ifip::AddressTable));
+    EXPECT_EQ(populate(session.ctx(), nullptr), IFIP_RC_NO_ADDR_RECORD);
 }
 
 }  // namespace

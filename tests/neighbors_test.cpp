@@ -81,7 +81,8 @@ TEST(Neighbors, ANameThatDoesNotFitIsRefused) {
 TEST(Neighbors, ANativeEntryThatNamesNoAddressOrNoArpInterfaceLeavesNoTrace) {
     const Router router(
         "arpgmp{vrf{vrf-name=default entries{entry{mac-address=00:00:5e:00:53:01 interface=Ethernet0/2} "
-        "  entry{address=192.0.2.6 mac-address=00:00:5e:00:53:01} entry{address=192.0.2.7 interface=Ethernet0/1}}}} "
+        "  entry{address=192.0.2.6 mac-address=00:00:5e:00:53:01} entry{address=192.0.2.8 interface=} "
+        "  entry{address=192.0.2.7 interface=Ethernet0/1}}}} "
         "ipv6-neighbor{neighbors{neighbor{interface-name=Ethernet0/3 mac-address=00:00:5e:00:53:01}}}");
     EXPECT_EQ(router.raw_reply(),
               "interfaces{interface{name=Ethernet0/1 subinterfaces{subinterface{index=0 "
@@ -214,6 +215,14 @@ TEST_F(SharedLists, ANeighborThatCannotEndWhereItIsWrittenIsRefused) {
     for (const std::string& request : {here + there, there + here, twin.request("neighbor{ip=192.0.2.1}")}) {
         EXPECT_THAT(router.refusal_of(request).client_text, testing::StartsWith("An IPv4 neighbor")) << request;
     }
+}
+
+// The plug-in's table of holders puts 192.0.2.71 in the bucket of 192.0.2.7, so looking up the one passes the other.
+TEST(Neighbors, OneThatSharesABucketWithAnEntryOfTheDeviceIsAdded) {
+    Router router("arpgmp{vrf{vrf-name=default entries{entry{address=192.0.2.7 interface=Ethernet0/1}}}}");
+    router.edit(on("Ethernet0/1", "ipv4{neighbors{neighbor{ip=192.0.2.71}}}"));
+    EXPECT_THAT(router.get_config(), ElementsAre("Ethernet0/1 ipv4/neighbors/neighbor[192.0.2.71]/config/ip=192.0.2.71",
+                                                 "Ethernet0/1 ipv4/neighbors/neighbor[192.0.2.7]/config/ip=192.0.2.7"));
 }
 
 // Enough of them for the plug-in's table to grow several times, before and after it has read the device's.

@@ -295,6 +295,17 @@ TEST_F(RequestPaths, AnIpv4NeighborComesWithTheInterfaceThatPlacesIt) {
     }
 }
 
+// The router matches native values: a prefix length to match is an IPv4 netmask, and stays as it is for IPv6.
+TEST_F(RequestPaths, AValueToMatchIsAskedForInTheNativeForm) {
+    for (const auto& [path, asks_for] : Leaves{
+             {"ipv4/addresses/address/config/prefix-length=24",
+              {kPrimary("netmask=255.255.255.0"), kSecondary("netmask=255.255.255.0")}},
+             {"ipv6/addresses/address/config/prefix-length=64", {kRegular("prefix-length=64")}},
+         }) {
+        EXPECT_THAT(asked_by(path), testing::IsSupersetOf(asks_for)) << path;
+    }
+}
+
 TEST_F(RequestPaths, AnOriginToMatchIsNoValueOfTheLeafThatBringsIt) {
     for (const std::string family : {"ipv4", "ipv6"}) {
         EXPECT_THAT(request_for(family + "/addresses/address/state/origin=STATIC"), testing::Not(HasSubstr("STATIC")));

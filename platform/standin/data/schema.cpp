@@ -38,12 +38,6 @@ constexpr auto kNativeLists = std::to_array<List>({
 constexpr std::string_view kIp = YFW_NS_OPENCONFIG_IF_IP;
 constexpr std::string_view kIpExt = YFW_NS_OPENCONFIG_IF_IP_EXT;
 
-struct FamilyNodes {
-    std::string_view above;  // the last tags of the path to their parent
-    std::string_view name_space;
-    std::string_view tags;  // separated by spaces
-};
-
 // A `state` holds all that the `config` beside it holds, so only what it has besides is listed for it.
 constexpr auto kFamilyNodes = std::to_array<FamilyNodes>({
     {"ipv4", kIp, "addresses proxy-arp neighbors unnumbered config state"},
@@ -135,6 +129,8 @@ const List* list_of(Side side, const Node& node) {
 }
 
 bool is_openconfig_leaf_list(std::string_view tag) { return tag == "virtual-address" || tag == "track-interface"; }
+
+std::span<const FamilyNodes> family_nodes() { return kFamilyNodes; }
 
 bool is_in_family_models(const Node& node) {
     const Node* const parent = node.host.parent;

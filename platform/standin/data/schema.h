@@ -28,6 +28,15 @@ const List* find_list(Side side, const Node& parent, std::string_view tag);
 const List* list_of(Side side, const Node& node);
 
 bool is_openconfig_leaf_list(std::string_view tag);
+
+// The nodes that the plug-in's models have below `ipv4` and `ipv6`, in rows by the end of the path to their parent.
+struct FamilyNodes {
+    std::string_view above;  // the last tags of the path to their parent
+    std::string_view name_space;
+    std::string_view tags;  // separated by spaces
+};
+std::span<const FamilyNodes> family_nodes();
+
 // Whether the node is one that the plug-in's models have below `ipv4` or `ipv6`: a container, leaf, list entry or
 // leaf-list value of openconfig-if-ip or openconfig-if-ip-ext. It looks at the tags above the node, not at their
 // namespaces, so it is exact for a walk from `ipv4` or `ipv6` that goes only into nodes that the models have.

@@ -63,12 +63,17 @@ std::vector<std::pair<std::string, std::string>> looking_around(const Family& fa
                               " prefix-length=" + family.prefix_length + "}}";
     const std::string group =
         "vrrp{vrrp-group{virtual-router-id=1 config{virtual-router-id=1 virtual-address=" + family.other_address + " ";
+    const std::string tracked = "interface-tracking{config{track-interface=Ethernet0/2 priority-decrement=20";
     return {
         {"addresses{address" + kOther + "!delete{ip=" + family.address + "} " + added + "}",
          "addresses{" + added + "}"},
         {family.address_entry("vrrp" + kOther + "!delete " + group + "}}}"), family.address_entry(group + "}}}")},
         {family.address_entry(group + "virtual-address" + kOther + "!delete=" + family.address + "}}}"),
          family.address_entry(group + "}}}")},
+        {family.address_entry(group + "}} vrrp-group" + kOther + "!delete{virtual-router-id=1}}"),
+         family.address_entry(group + "}}}")},
+        {family.address_entry(group + "} " + tracked + " priority-decrement" + kOther + "!delete}}}}"),
+         family.address_entry(group + "} " + tracked + "}}}}")},
     };
 }
 

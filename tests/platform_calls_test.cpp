@@ -149,21 +149,64 @@ TEST(PlatformCalls, OfAnEdit) {
     expect_same(transcript.lines(), expected);
 }
 
-// The framework goes by list_delete_mode, which the walkers set here and the rule of the addresses suspends while it
-// deletes what the interface has.
-TEST(PlatformCalls, OfADeleteOfAllAddresses) {
-    Router router = Router::from_example("device.xml");
-    const Transcript transcript;
-    router.edit(on("Ethernet0/1", "ipv4{addresses!delete}"));
-    Lines addresses = transcript.lines();
-    std::erase_if(addresses, [](const std::string& line) { return !line.starts_with("add ipv4-io-cfg:"); });
-    const std::string prefix = "add ipv4-io-cfg:$CONFIGURATION/ipv4-network";
-    expect_same(addresses, {
-                               prefix + " flags=0,1",
-                               prefix + "/addresses op=3 flags=0,1",
-                               prefix + "/addresses/primary op=4 flags=0,1",
-                               prefix + "/addresses/secondaries op=4 flags=1,1",
-                           });
+// The framework goes by list_delete_mode, which the walkers set while a list goes. A rule that writes elsewhere
+// meanwhile suspends it, and leaves it as deleting all of the list.
+TEST(PlatformCalls, OfDeletesWithinAList) {
+    struct Case {
+        std::string request;
+        std::string kept;  // the lines that hold it
+        Lines expected;
+    };
+    const std::string ipv4 = "add ipv4-io-cfg:$CONFIGURATION/ipv4-network";
+    const std::string arp = "add ipv4-arp-cfg:/arpgmp/vrf";
+    const std::string vrrp = "add ipv4-vrrp-cfg:/vrrp/interfaces/interface";
+    const std::string regular =
+        "add ipv6-ma-cfg:$CONFIGURATION/ipv6-network/addresses/regular-addresses/regular-address";
+    const std::vector<Case> cases = {
+        // The rule of the addresses deletes what the interface has.
+        {on("Ethernet0/1", "ipv4{addresses!delete}"),
+         "add ipv4-io-cfg:",
+         {
+             ipv4 + " flags=0,1",
+             ipv4 + "/addresses op=3 flags=0,1",
+             ipv4 + "/addresses/primary op=4 flags=0,1",
+             ipv4 + "/addresses/secondaries op=4 flags=1,1",
+         }},
+        // The neighbour's entry is one of the shared list, not of the OpenConfig list that the key names.
+        {on("Ethernet0/1", "ipv4{neighbors{neighbor!delete{ip=192.0.2.7}}}"),
+         arp + "/entries/entry",
+         {
+             arp + "/entries/entry op=3 flags=1,0",
+             arp + "/entries/entry/address=192.0.2.7 op=0 flags=0,0",
+             arp + "/entries/entry/encapsulation=arpa op=0 flags=0,0",
+             arp + "/entries/entry/entry-type=static op=0 flags=0,0",
+         }},
+        // The entries that a deleted subinterface starts. The VRRP entry of the interface is a rule's own, and the
+        // virtual routers that follow it belong to the list that is going.
+        {on("Ethernet0/1", "", "delete"),
+         "flags=1,",
+         {
+             ipv4 + "/addresses/secondaries op=4 flags=1,1",
+             vrrp + " op=4 flags=1,0",
+             "add ipv4-vrrp-cfg:$ROUTERS/virtual-router op=4 flags=1,0 mode=1",
+             arp + " flags=1,0",
+             arp + "/entries/entry op=4 flags=1,0",
+             regular + " op=4 flags=1,1 mode=1",
+             vrrp + " op=4 flags=1,0",
+             vrrp + "/ipv6/version3/virtual-routers/virtual-router op=4 flags=1,0 mode=1",
+             "add ipv6-nd-cfg:/ipv6-neighbor/neighbors/neighbor op=4 flags=1,0",
+         }},
+        // A deleted family removes its groups from within the list of addresses. The walk of a childless `ipv4`
+        // comes twice.
+        {on("Ethernet0/1", "ipv4!delete"), vrrp + " ", {vrrp + " flags=1,0", vrrp + " flags=1,0"}},
+    };
+    for (const auto& [request, kept, expected] : cases) {
+        SCOPED_TRACE(request);
+        Router router = Router::from_example("device.xml");
+        const Transcript transcript;
+        router.edit(request);
+        expect_same(lines_with(transcript, kept), expected);
+    }
 }
 
 // The old primary is no secondary, so nothing goes as one: a keyless delete of a secondary could take them all.

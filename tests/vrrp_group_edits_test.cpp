@@ -123,19 +123,35 @@ TEST_P(VrrpGroup, VirtualAddressesAreASet) {
     });
 }
 
-// A client's delete of a virtual address stays a delete, which a router refuses when the group lacks the address.
-TEST_P(VrrpGroup, ADeletedVirtualAddressMustBeThere) {
+// A client's delete stays a delete, which a router refuses when the group lacks what it names. Preemption at once,
+// without a delay, is the native leaf's absence.
+TEST_P(VrrpGroup, WhatAClientDeletesMustBeThere) {
     const ifip::Override host(standin::other_way(), standin::OtherWay::deleting_what_is_absent_fails);
-    const std::string before = group(1, "virtual-address=$V1 virtual-address=$V2");
-    for (const char* present : {"$V1", "$V2"}) {
+    struct Case {
+        std::string before;
+        std::string deleted;
+        bool present;
+    };
+    const std::string addresses = "virtual-address=$V1 virtual-address=$V2";
+    const std::vector<Case> cases = {
+        {addresses, "virtual-address!delete=$V1", true},
+        {addresses, "virtual-address!delete=$V2", true},
+        {addresses, "virtual-address!delete=$V9", false},
+        {"preempt=false", "preempt!delete", true},
+        {"preempt=true", "preempt!delete", false},
+        {"preempt=true preempt-delay=30", "preempt-delay!delete", true},
+        {"preempt=true", "preempt-delay!delete", false},
+    };
+    for (const auto& [before, deleted, present] : cases) {
         Router router;
-        router.edit(on_port(before));
-        EXPECT_NO_THROW(router.edit(on_port(in_group("config{virtual-address!delete=" + std::string(present) + "}"))))
-            << present;
+        router.edit(on_port(group(1, before)));
+        const std::string request = on_port(in_group("config{" + deleted + "}"));
+        if (present) {
+            EXPECT_NO_THROW(router.edit(request)) << before << " / " << deleted;
+        } else {
+            EXPECT_EQ(router.refusal_of(request).tag, "data-missing") << before << " / " << deleted;
+        }
     }
-    Router router;
-    router.edit(on_port(before));
-    EXPECT_EQ(router.refusal_of(on_port(in_group("config{virtual-address!delete=$V9}"))).tag, "data-missing");
 }
 
 // A remove asks for nothing that is not there, so a router takes it whether or not the group has the address.

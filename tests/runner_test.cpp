@@ -91,6 +91,10 @@ TEST_F(Runner, EachReadCommandAsksForItsOwnKindOfData) {
     EXPECT_THAT(run("get --state-only --device device.xml").out, AllOf(Not(config), state));
     EXPECT_THAT(run("get --request-paths counters-filter.xml").out, HasSubstr("<ipv4-state>"));
     EXPECT_EQ(run("get").out, "<data/>\n");
+
+    // A filter in a file is read as one: its empty `counters` selects what lies below it, and nothing else of `state`.
+    EXPECT_THAT(run("get --device device.xml counters-filter.xml").out,
+                AllOf(HasSubstr("<in-pkts>20</in-pkts>"), Not(HasSubstr("dhcp-client"))));
 }
 
 TEST_F(Runner, ARefusalIsOneLineAndSavesNothing) {

@@ -213,6 +213,7 @@ TEST_F(Runner, InputThatCannotBeReadIsNamedWithItsLine) {
         {request("interface{subinterfaces}"), "<interface> needs one <name>"},
         {request("interface{name@urn:example:other=Ethernet0/1 subinterfaces}"), "<interface> needs one <name>"},
         {request(on("Ethernet0/1.x", mtu)), "<index> must be a number"},
+        {request(on("Ethernet0/1.5x", mtu)), "<index> must be a number"},
         {request(on("Ethernet0/1.7", mtu) + on("Ethernet0/1.007", mtu)), "<ipv4> of Ethernet0/1.7 stands twice"},
         {request(on("Ethernet0/1.7", mtu) + on("Ethernet0/1.7", "", "delete")),
          "<subinterface> is deleted or replaced after"},

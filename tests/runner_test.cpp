@@ -163,9 +163,10 @@ TEST_F(Runner, AnInterfaceOrSubinterfaceOfAnotherModuleIsPassedOverWithAllBelowI
     const std::string own = "subinterface{index=5 ipv4{config{mtu=9000}}}";
     const std::string at = "/interfaces/interface[name='Ethernet0/1']";
     const std::vector<std::pair<std::string, std::string>> interfaces_and_passed = {
-        {"interface" + other + "{name=Ethernet0/2 subinterfaces{subinterface{index=0 " + foreign + "}}} " +
+        // Its name need not be one that ours could have.
+        {"interface" + other + "{name=Ethernet0/2.5 subinterfaces{subinterface{index=0 " + foreign + "}}} " +
              "interface{name=Ethernet0/1 subinterfaces{" + own + "}}",
-         "/interfaces/interface[name='Ethernet0/2']"},
+         "/interfaces/interface[name='Ethernet0/2.5']"},
         {"interface{name=Ethernet0/1 subinterfaces" + other + "{subinterface{index=0 " + foreign + "}} " +
              "subinterfaces{" + own + "}}",
          at + "/subinterfaces"},

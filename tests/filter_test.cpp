@@ -96,11 +96,39 @@ TEST_F(Filters, ContentMatchesSelect) {
         {"ipv6{neighbors{neighbor{ip=FE80:0::9 state{origin}}}}",
          {"ipv6/neighbors/neighbor[fe80::9]/state/origin=DYNAMIC"}},
         {"ipv4{neighbors{neighbor{ip=203.0.113.1}}}", {}},
+        {"ipv4{addresses{address{vrrp{vrrp-group{config{virtual-router-id=+01 priority}}}}}}",
+         {"ipv4/addresses/address[192.0.2.1]/vrrp/vrrp-group[1]/config/priority=120",
+          "ipv4/addresses/address[192.0.2.1]/vrrp/vrrp-group[1]/config/virtual-router-id=1"}},
     };
     for (const auto& [filter, facts] : filters_and_facts) {
         Facts expected;
         for (const std::string& fact : facts) expected.insert("Ethernet0/1 " + fact);
         EXPECT_EQ(router.get(on(name, filter)), expected) << filter;
+    }
+}
+
+// A key matches by its value, as an edit takes it, so a client reads back by the key that it wrote. The reply spells
+// the key as the device does. What is no value of the key's type matches nothing.
+TEST_F(Filters, AKeyMatchesInEverySpellingOfItsValue) {
+    const std::string address = "ipv4/addresses/address[192.0.2.1]";
+    const std::string group = address + "/vrrp/vrrp-group[1]/";
+    const Facts none = {name + " " + address};
+    const Facts config = {name + " " + group + "config/priority=120"};
+    const Facts state = {name + " " + group + "config/priority=120", name + " " + group + "state/current-priority=110"};
+    const std::vector<std::tuple<std::string, std::string, bool>> indexes_ids_and_found = {
+        {"0", "1", true},   {"00", "1", true},  {"0", "01", true},   {"+0", "+1", true},
+        {"0", "001", true}, {"0", "1x", false}, {"0", "257", false}, {"0", "-1", false},
+    };
+    for (const auto& [index, id, found] : indexes_ids_and_found) {
+        const std::string filter =
+            on(name + "." + index, "ipv4{addresses{address{ip=192.0.2.1 vrrp{vrrp-group{virtual-router-id=" + id +
+                                       " config{priority} state{current-priority}}}}}}");
+        EXPECT_EQ(router.get_config(filter), found ? config : none) << index << " " << id;
+        EXPECT_EQ(router.get(filter), found ? state : none) << index << " " << id;
+    }
+    // 2^32 + 100 would wrap round to subinterface 100.
+    for (const std::string index : {"100x", "0x64", "4294967396"}) {
+        EXPECT_THAT(router.get(on(name + "." + index, "")), IsEmpty()) << index;
     }
 }
 

@@ -91,6 +91,10 @@ TEST_F(Runner, EachReadCommandAsksForItsOwnKindOfData) {
     EXPECT_THAT(run("get --state-only --device device.xml").out, AllOf(Not(config), state));
     EXPECT_THAT(run("get --request-paths counters-filter.xml").out, HasSubstr("<ipv4-state>"));
     EXPECT_EQ(run("get").out, "<data/>\n");
+
+    // A filter in a file is read as one: its empty `counters` selects what lies below it, and nothing else of `state`.
+    EXPECT_THAT(run("get --device device.xml counters-filter.xml").out,
+                AllOf(HasSubstr("<in-pkts>20</in-pkts>"), Not(HasSubstr("dhcp-client"))));
 }
 
 TEST_F(Runner, ARefusalIsOneLineAndSavesNothing) {
@@ -159,9 +163,10 @@ TEST_F(Runner, AnInterfaceOrSubinterfaceOfAnotherModuleIsPassedOverWithAllBelowI
     const std::string own = "subinterface{index=5 ipv4{config{mtu=9000}}}";
     const std::string at = "/interfaces/interface[name='Ethernet0/1']";
     const std::vector<std::pair<std::string, std::string>> interfaces_and_passed = {
-        {"interface" + other + "{name=Ethernet0/2 subinterfaces{subinterface{index=0 " + foreign + "}}} " +
+        // Its name need not be one that ours could have.
+        {"interface" + other + "{name=Ethernet0/2.5 subinterfaces{subinterface{index=0 " + foreign + "}}} " +
              "interface{name=Ethernet0/1 subinterfaces{" + own + "}}",
-         "/interfaces/interface[name='Ethernet0/2']"},
+         "/interfaces/interface[name='Ethernet0/2.5']"},
         {"interface{name=Ethernet0/1 subinterfaces" + other + "{subinterface{index=0 " + foreign + "}} " +
              "subinterfaces{" + own + "}}",
          at + "/subinterfaces"},
@@ -209,6 +214,7 @@ TEST_F(Runner, InputThatCannotBeReadIsNamedWithItsLine) {
         {request("interface{subinterfaces}"), "<interface> needs one <name>"},
         {request("interface{name@urn:example:other=Ethernet0/1 subinterfaces}"), "<interface> needs one <name>"},
         {request(on("Ethernet0/1.x", mtu)), "<index> must be a number"},
+        {request(on("Ethernet0/1.5x", mtu)), "<index> must be a number"},
         {request(on("Ethernet0/1.7", mtu) + on("Ethernet0/1.007", mtu)), "<ipv4> of Ethernet0/1.7 stands twice"},
         {request(on("Ethernet0/1.7", mtu) + on("Ethernet0/1.7", "", "delete")),
          "<subinterface> is deleted or replaced after"},

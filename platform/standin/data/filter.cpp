@@ -21,7 +21,8 @@ bool is_content_match(const Node& filter) { return filter.value != nullptr; }
 bool is_named(const Node& data, const Node& filter) { return has_name(data, tag_of(filter), namespace_of(filter)); }
 
 bool matches_content(const Node& data, const Node& filter) {
-    return is_named(data, filter) && comparable(value_of(data)) == comparable(value_of(filter));
+    return is_named(data, filter) &&
+           comparable_in_type(tag_of(data), value_of(data)) == comparable_in_type(tag_of(filter), value_of(filter));
 }
 
 // Several parts of a filter may select from one node, so all are marked before anything is cut.

@@ -151,8 +151,15 @@ std::string comparable(std::string_view key) {
     return {std::begin(address.s6_addr), std::end(address.s6_addr)};
 }
 
+std::string comparable_in_type(std::string_view tag, std::string_view text) {
+    if (tag == "index") return canonical_number<std::uint32_t>(text).value_or(std::string(text));
+    if (tag == "virtual-router-id") return canonical_number<std::uint8_t>(text).value_or(std::string(text));
+    return comparable(text);
+}
+
 std::string comparable_keys(const List& list, const Node& entry) {
-    std::string keys = comparable(child_value(&entry, list.keys().front()));
+    const std::string_view first = list.keys().front();
+    std::string keys = comparable_in_type(first, child_value(&entry, first));
     for (const std::string_view key : list.keys().subspan(1)) keys.append(1, '\0').append(child_value(&entry, key));
     return keys;
 }

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <array>
+#include <charconv>
+#include <concepts>
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,8 +48,23 @@ bool is_in_family_models(const Node& node);
 // Native leaves that have no value, and so look like empty containers.
 bool is_native_empty_leaf(std::string_view tag);
 
+// YANG writes a number with an optional sign and any leading zeros, and its canonical form with neither. Null for a
+// text that is no number of the type.
+template <std::unsigned_integral Number>
+std::optional<std::string> canonical_number(std::string_view digits) {
+    if (digits.starts_with('+')) digits.remove_prefix(1);
+    Number number = 0;
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc{} || stop != digits.data() + digits.size()) return std::nullopt;
+    return std::to_string(number);
+}
+
 // Two spellings of one IPv6 address are the same key.
 std::string comparable(std::string_view key);
+// A key or leaf-list value as its type compares it: a subinterface's index is a uint32, a VRRP group's id a uint8, an
+// IPv6 address its bytes. What is no value of its type stays as it is, and so does a value of a type that the host
+// does not know.
+std::string comparable_in_type(std::string_view tag, std::string_view text);
 std::string comparable_keys(const List& list, const Node& entry);
 
 // The namespace is part of a node's name: an `interface` of another module is none of openconfig-interfaces'.

@@ -1,7 +1,5 @@
 #include "standin/framework/request_check.h"
 
-#include <charconv>
-#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -20,24 +18,6 @@ std::string element(const Node& node) { return "<" + std::string(tag_of(node)) +
 // An `ipv4` or `ipv6` of another module is another plug-in's.
 bool is_family(const Node& node) {
     return (tag_of(node) == "ipv4" || tag_of(node) == "ipv6") && namespace_of(node) == YFW_NS_OPENCONFIG_IF_IP;
-}
-
-// YANG writes a number with an optional sign and any leading zeros, and its canonical form with neither. Null for a
-// text that is no number of the type.
-template <std::unsigned_integral Number>
-std::optional<std::string> canonical_number(std::string_view digits) {
-    if (digits.starts_with('+')) digits.remove_prefix(1);
-    Number number = 0;
-    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc{} || stop != digits.data() + digits.size()) return std::nullopt;
-    return std::to_string(number);
-}
-
-// A key or leaf-list value as its type compares it: a VRRP group's id is a uint8, an IPv6 address its bytes. What
-// is no value of its type stays as it is, for the plug-in to refuse.
-std::string comparable_in_type(std::string_view tag, std::string_view text) {
-    if (tag == "virtual-router-id") return canonical_number<std::uint8_t>(text).value_or(std::string(text));
-    return comparable(text);
 }
 
 struct Distinction {

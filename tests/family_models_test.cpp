@@ -34,10 +34,10 @@ std::string notation_of_model(const generator::Node& node, const std::string& af
 std::string notation_of_tree(const generator::Tree& tree, std::string_view name_space) {
     std::string above;
     std::string closing;
-    std::istringstream steps(tree.augmented_path);
+    std::istringstream steps(unprefixed_path(tree));
     for (std::string step; std::getline(steps, step, '/');) {
         if (step.empty()) continue;
-        above += step.substr(step.find(':') + 1) + "{";
+        above += step + "{";
         closing += "}";
     }
     return above + notation_of_model(tree.top, "@" + std::string(name_space)) + closing;
@@ -45,11 +45,6 @@ std::string notation_of_tree(const generator::Tree& tree, std::string_view name_
 
 std::string name_of(const Node& node) {
     return standin::path_of(node) + " in " + std::string(standin::namespace_of(node));
-}
-
-bool is_family(const Node& node) {
-    return (standin::tag_of(node) == "ipv4" || standin::tag_of(node) == "ipv6") &&
-           standin::namespace_of(node) == YFW_NS_OPENCONFIG_IF_IP;
 }
 
 // Those below a subinterface's or a routed VLAN's `ipv4` and `ipv6`, as a request holds them.
@@ -64,8 +59,8 @@ struct ModelNodes {
             nodes.push_back(&node);
             names.insert(name_of(node));
         }
-        if (is_below_family || is_family(node)) parents.push_back(&node);
-        for (Node& child : Children(node)) add(child, is_below_family || is_family(node));
+        if (is_below_family || standin::is_family(node)) parents.push_back(&node);
+        for (Node& child : Children(node)) add(child, is_below_family || standin::is_family(node));
     }
 };
 

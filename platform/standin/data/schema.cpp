@@ -130,6 +130,10 @@ const List* list_of(Side side, const Node& node) {
 
 bool is_openconfig_leaf_list(std::string_view tag) { return tag == "virtual-address" || tag == "track-interface"; }
 
+bool is_family(const Node& node) {
+    return (tag_of(node) == "ipv4" || tag_of(node) == "ipv6") && namespace_of(node) == kIp;
+}
+
 std::span<const FamilyNodes> family_nodes() { return kFamilyNodes; }
 
 bool is_in_family_models(const Node& node) {

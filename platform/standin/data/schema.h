@@ -32,6 +32,8 @@ const List* find_list(Side side, const Node& parent, std::string_view tag);
 const List* list_of(Side side, const Node& node);
 
 bool is_openconfig_leaf_list(std::string_view tag);
+// An `ipv4` or `ipv6` of openconfig-if-ip. One of another module is another plug-in's.
+bool is_family(const Node& node);
 
 // The nodes that the plug-in's models have below `ipv4` and `ipv6`, in rows by the end of the path to their parent.
 struct FamilyNodes {

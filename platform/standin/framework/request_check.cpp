@@ -15,11 +15,6 @@ namespace {
 
 std::string element(const Node& node) { return "<" + std::string(tag_of(node)) + ">"; }
 
-// An `ipv4` or `ipv6` of another module is another plug-in's.
-bool is_family(const Node& node) {
-    return (tag_of(node) == "ipv4" || tag_of(node) == "ipv6") && namespace_of(node) == YFW_NS_OPENCONFIG_IF_IP;
-}
-
 struct Distinction {
     std::string_view text;  // as written
     std::string compared;

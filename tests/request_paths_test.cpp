@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
-#include <regex>
 #include <set>
 
 #include "generator/model.h"
@@ -193,9 +192,8 @@ Leaves whole_state_leaves() {
 // Where a tree of an OpenConfig model begins, below the subinterface as the rows are. A tree elsewhere keeps its
 // whole path, which no row has.
 std::string place_of(const generator::Tree& tree) {
-    static const std::regex kPrefix("/[^/:]+:");
     const std::string subinterface = "/interfaces/interface/subinterfaces/subinterface";
-    std::string path = std::regex_replace(tree.augmented_path, kPrefix, "/");
+    std::string path = unprefixed_path(tree);
     if (path.starts_with(subinterface)) path.erase(0, subinterface.size());
     return path.empty() ? tree.top.tag : path.substr(1) + "/" + tree.top.tag;
 }

@@ -1,6 +1,7 @@
 #include "support/model_files.h"
 
 #include <fstream>
+#include <regex>
 
 #include "generator/outline.h"
 
@@ -9,6 +10,11 @@ namespace test {
 generator::Model read_model(const std::filesystem::path& path) {
     std::ifstream file(path);
     return generator::parse_model(generator::read_outline(file));
+}
+
+std::string unprefixed_path(const generator::Tree& tree) {
+    static const std::regex kPrefix("/[^/:]+:");
+    return std::regex_replace(tree.augmented_path, kPrefix, "/");
 }
 
 std::set<std::filesystem::path> model_files() {

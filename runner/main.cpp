@@ -1,4 +1,7 @@
 // ifip-map: plays the framework for one request. It holds no mapping logic.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -80,10 +83,22 @@ void run(const Arguments& arguments) {
     std::cerr << notes.str();
 }
 
+// A file opened while a standard stream is closed would take its number, and what is printed would go into the
+// file. So /dev/null holds each closed one, opened the wrong way round, so that using it still fails as it would.
+bool hold_closed_standard_streams() {
+    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) != -1) continue;
+        // The lowest free number is taken, and those below this stream's are open by now.
+        if (open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY) != stream) return false;
+    }
+    return true;
+}
+
 }  // namespace
 }  // namespace runner
 
 int main(int argc, char** argv) {
+    if (!runner::hold_closed_standard_streams()) return runner::kUnusable;
     // A closed pipe or a size limit must be an error to report, and not the end of us with a file half staged.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);

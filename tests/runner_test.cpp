@@ -372,5 +372,31 @@ TEST_F(Runner, AFailedWriteIsReportedAndLeavesTheDeviceFileAsItWas) {
     EXPECT_EQ(count_files(), files);
 }
 
+// A file opened while a standard stream is closed would take its number, and the edit printed to standard output
+// would end up in the saved device.
+TEST_F(Runner, SavesTheDeviceWholeOrNotAtAllWhicheverStandardStreamIsClosed) {
+    const std::string edit = "edit --device saved.xml --save saved.xml delete-primary.xml ";
+    const std::string before = read("two-addresses.xml");
+    ASSERT_EQ(run("edit --device two-addresses.xml --save edited.xml delete-primary.xml").status, 0);
+    const std::string edited = read("edited.xml");
+    const auto count_files = [&] { return std::distance(fs::directory_iterator(folder()), {}); };
+    const auto files = count_files() + 1;
+
+    // Only without standard output does the edit fail, since it cannot be printed.
+    struct Case {
+        std::string closing;
+        int status;
+        bool saved;
+    };
+    for (const auto& [closing, status, saved] :
+         std::vector<Case>{{"<&-", 0, true}, {">&-", 2, false}, {"2>&-", 0, true}, {">&- 2>&-", 2, false}}) {
+        write("saved.xml", before);
+        const Outcome outcome = run(edit + closing);
+        EXPECT_EQ(outcome.status, status) << closing;
+        EXPECT_EQ(read("saved.xml"), saved ? edited : before) << closing;
+        EXPECT_EQ(count_files(), files) << closing;
+    }
+}
+
 }  // namespace
 }  // namespace test

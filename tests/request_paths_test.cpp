@@ -304,6 +304,28 @@ TEST_F(RequestPaths, AValueToMatchIsAskedForInTheNativeForm) {
     }
 }
 
+// The router holds an index as a number, so a filter's spelling of one asks for what its canonical form does.
+TEST(RequestPathsOfAnIndex, AreThoseOfItsCanonicalForm) {
+    struct Spelling {
+        std::string index;
+        std::string canonical;
+        std::string native_name;
+    };
+    const std::string filter = "ipv4{state{counters}} ipv6{addresses}";
+    const Router router;
+    for (const auto& [index, canonical, native_name] : std::vector<Spelling>{
+             {"0100", "100", "Ethernet0/1.100"},
+             {"+100", "100", "Ethernet0/1.100"},
+             {"000100", "100", "Ethernet0/1.100"},
+             {"00", "0", "Ethernet0/1"},
+             {"+0", "0", "Ethernet0/1"},
+         }) {
+        const std::string paths = router.request_paths(on("Ethernet0/1." + index, filter));
+        EXPECT_EQ(paths, router.request_paths(on("Ethernet0/1." + canonical, filter))) << index;
+        EXPECT_THAT(paths, HasSubstr("interface-name=" + native_name + " ")) << index;
+    }
+}
+
 TEST_F(RequestPaths, AnOriginToMatchIsNoValueOfTheLeafThatBringsIt) {
     for (const std::string family : {"ipv4", "ipv6"}) {
         EXPECT_THAT(request_for(family + "/addresses/address/state/origin=STATIC"), testing::Not(HasSubstr("STATIC")));

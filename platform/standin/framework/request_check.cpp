@@ -1,5 +1,6 @@
 #include "standin/framework/request_check.h"
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -59,6 +60,19 @@ Node* open_envelope(Tree& document, std::string_view envelope) {
     return top;
 }
 
+// Whether the node holds a number of the type, which it then holds in its canonical form.
+template <std::unsigned_integral Number>
+bool put_canonical(Tree& document, Node& node) {
+    const std::optional<std::string> canonical = canonical_number<Number>(value_of(node));
+    if (canonical) document.set_value(node, *canonical);
+    return canonical.has_value();
+}
+
+bool is_subinterface_index(const Node& parent, const Node& child) {
+    return has_name(parent, "subinterface", YFW_NS_OPENCONFIG_INTERFACES) &&
+           has_name(child, "index", YFW_NS_OPENCONFIG_INTERFACES);
+}
+
 class EditCheck {
   public:
     EditCheck(Tree& request, const Device& device, bool refuses_repeats)
@@ -92,9 +106,7 @@ class EditCheck {
 
     // An index is a number, so 007 and 7 are one subinterface.
     std::string canonical_index(Node& key) const {
-        const std::optional<std::string> index = canonical_number<std::uint32_t>(value_of(key));
-        if (!index) request_.reject(key, "<index> must be a number");
-        request_.set_value(key, *index);
+        if (!put_canonical<std::uint32_t>(request_, key)) request_.reject(key, "<index> must be a number");
         return key.value;
     }
 
@@ -156,21 +168,15 @@ class EditCheck {
         std::set<std::pair<std::string_view, std::string>> seen;
         for (Node& child : Children(parent)) {
             if (!is_in_family_models(child)) continue;
-            if (tag_of(child) == "virtual-router-id") put_group_id_canonical(child);
+            // Group 01 is group 1, and goes to the plug-in as 1, so that the device has one router for it however it
+            // was spelt, and its key still matches its twin in `config`.
+            if (tag_of(child) == "virtual-router-id") put_canonical<std::uint8_t>(request_, child);
             const std::optional<Distinction> told_by = distinction_of(child);
             if (told_by && !seen.emplace(tag_of(child), told_by->compared).second) {
                 request_.reject(child, element(child) + (told_by->text.empty() ? "" : " ") +
                                            std::string(told_by->text) + " stands twice");
             }
             check_repeats(child);
-        }
-    }
-
-    // Group 01 is group 1, and goes to the plug-in as 1, so that the device has one router for it however it was
-    // spelt, and its key still matches its twin in `config`.
-    void put_group_id_canonical(Node& id) const {
-        if (const std::optional<std::string> canonical = canonical_number<std::uint8_t>(value_of(id))) {
-            request_.set_value(id, *canonical);
         }
     }
 
@@ -181,9 +187,14 @@ class EditCheck {
     std::unordered_map<std::string, std::string> spellings_;  // of new names, by their internal name
 };
 
-void check_has_no_operation(const Tree& filter, const Node& node) {
+// A filter takes no operation. Its subinterface 0100 goes to the plug-in as 100, as an edit of it does, so that the
+// plug-in asks for the subinterface that the device holds. An index that is no number stays as written.
+void check_filter_node(Tree& filter, const Node& node) {
     if (yfw_datatree_has_edit_oper(&node)) filter.reject(node, "a filter takes no operation");
-    for (const Node& child : Children(node)) check_has_no_operation(filter, child);
+    for (Node& child : Children(node)) {
+        if (is_subinterface_index(node, child)) put_canonical<std::uint32_t>(filter, child);
+        check_filter_node(filter, child);
+    }
 }
 
 }  // namespace
@@ -195,7 +206,7 @@ Node* check_edit(Tree& request, const Device& device, bool refuses_repeats) {
 }
 
 Node* check_filter(Tree& filter) {
-    check_has_no_operation(filter, filter.root());
+    check_filter_node(filter, filter.root());
     return open_envelope(filter, "filter");
 }
 

@@ -132,6 +132,16 @@ TEST_F(Filters, AKeyMatchesInEverySpellingOfItsValue) {
     }
 }
 
+// The device may spell an index otherwise than the filter does, and the reply keeps its spelling. An index is a
+// uint32, so one past 65535 matches as any other does.
+TEST(FiltersByIndex, AnIndexMatchesTheDevicesSpellingOfItsValue) {
+    const Router router(configured("Ethernet0/1.0070000", "ipv4-network{mtu=1500}"));
+    const Facts mtu = {"Ethernet0/1.0070000 ipv4/config/mtu=1500"};
+    for (const std::string index : {"70000", "070000", "+70000"}) {
+        EXPECT_EQ(router.get_config(on("Ethernet0/1." + index, "ipv4{config{mtu}}")), mtu) << index;
+    }
+}
+
 // A node of another module asks for nothing, and selects nothing of the reply that the rest of the filter brings.
 TEST(FiltersByNamespace, ANodeOfAnotherModuleSelectsNothing) {
     const std::string name = "Ethernet0/1";

@@ -1,11 +1,18 @@
-// A mistake in a model file is reported with its line. What correct files generate is tested through the library.
+// A mistake in a model file is reported with its line, and stops the build. What correct files generate is tested
+// through the library.
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "generator/model.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string mistake_in(const std::string& model) {
     std::istringstream text(model);
@@ -40,6 +47,39 @@ TEST(Generator, ReportsEachMistakeWithItsLine) {
         {head + "grouping g\n  leaf $tag\ncontainer top\n  use g tag=a\n  use g tag=b\n", "none"},
     };
     for (const auto& [model, mistake] : cases) EXPECT_EQ(mistake_in(model), mistake) << model;
+}
+
+struct Generated {
+    int status;
+    std::string err;
+    bool has_source;
+};
+
+// Runs the program as the build does, on one model file, in a folder of its own.
+Generated generate(const std::string& model) {
+    std::string name = fs::temp_directory_path() / "ifip-generate-XXXXXX";
+    const fs::path folder = mkdtemp(name.data());
+    std::ofstream(folder / "m.model") << model;
+    const std::string command =
+        "cd '" + folder.string() + "' && '" GENERATOR_PATH "' m.model m.cpp </dev/null >/dev/null 2>err";
+    const int status = std::system(command.c_str());
+    Generated generated{WEXITSTATUS(status), (std::ostringstream() << std::ifstream(folder / "err").rdbuf()).str(),
+                        fs::exists(folder / "m.cpp")};
+    fs::remove_all(folder);
+    return generated;
+}
+
+// Only a failed run stops the build, which would otherwise go on without the module's tables.
+TEST(Generator, AMistakeFailsTheRunAndNamesItsFileAndLine) {
+    const Generated mistake = generate("module m to-native\ncontainer top\n  colour a\n");
+    EXPECT_NE(mistake.status, 0);
+    EXPECT_EQ(mistake.err, "m.model:3: error: unknown statement 'colour'\n");
+    EXPECT_FALSE(mistake.has_source);
+
+    const Generated correct = generate("module m to-native\ncontainer top\n  leaf a\n");
+    EXPECT_EQ(correct.status, 0);
+    EXPECT_EQ(correct.err, "");
+    EXPECT_TRUE(correct.has_source);
 }
 
 }  // namespace

@@ -351,9 +351,11 @@ TEST_F(Runner, WrongUsageSaysWhatIsWrong) {
         {"get --device missing.xml", "cannot read missing.xml"},
         {"get --device .", "cannot be read"},
         {"get --device - -", "only one file can be standard input"},
+        {"edit --save - every-leaf.xml", "--save needs a file"},
         {"get --plugin missing.so", "cannot load the plug-in"},
     };
     for (const auto& [arguments, message] : cases) expect_one_line(run(arguments), 2, message);
+    EXPECT_FALSE(fs::exists(folder() / "-"));
     EXPECT_EQ(run("--help").status, 0);
 }
 

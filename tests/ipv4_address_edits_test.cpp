@@ -136,7 +136,9 @@ TEST(Ipv4Addresses, WhatIsNoAddressIsRefusedWhereverItStands) {
 TEST(Ipv4Addresses, ANameOver63CharactersIsRefusedAndNeverCut) {
     const std::string add = addresses(merged(kNew, 8));
     Router router;
-    for (const std::string& name : {std::string(64, 'E'), std::string(59, 'E') + ".1000"}) {
+    // The name alone is too long, or the index does not fit after it, or not even the dot does.
+    for (const std::string& name :
+         {std::string(64, 'E'), std::string(59, 'E') + ".1000", std::string(63, 'E') + ".1"}) {
         EXPECT_EQ(router.refusal_of(on(name, add)).code, 406U) << name;
         EXPECT_EQ(router.refusal_of(on(name, "ipv4!delete")).code, 406U) << name;
     }

@@ -2,6 +2,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -84,14 +86,13 @@ void run(const Arguments& arguments) {
 }
 
 // A file opened while a standard stream is closed would take its number, and what is printed would go into the
-// file. So /dev/null holds each closed one, opened the wrong way round, so that using it still fails as it would.
+// file. So /dev/null holds each closed one, opened the wrong way round, so that using it still fails as it would. A
+// file takes the lowest free number, and the streams are held in order, so each gets its own.
 bool hold_closed_standard_streams() {
-    for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (fcntl(stream, F_GETFD) != -1) continue;
-        // The lowest free number is taken, and those below this stream's are open by now.
-        if (open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY) != stream) return false;
-    }
-    return true;
+    return std::ranges::all_of(std::array{STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}, [](int stream) {
+        return fcntl(stream, F_GETFD) != -1 ||
+               open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY) == stream;
+    });
 }
 
 }  // namespace

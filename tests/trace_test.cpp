@@ -105,8 +105,7 @@ std::string trace_of(const Case& each) {
     if (each.kind == YFW_MAP_REQ_EDIT_1) {
         standin::map_edit(router.plugin(), router.device(), options, *parse_request(each.request));
     } else {
-        const std::unique_ptr<standin::Tree> filter = each.request.empty() ? nullptr : parse_request(each.request);
-        standin::map_read(router.plugin(), router.device(), options, filter.get());
+        router.read(options, each.request);
     }
     return trace.str();
 }

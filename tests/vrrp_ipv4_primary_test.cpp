@@ -24,6 +24,7 @@ std::string many_addresses(int count) {
 
 TEST(VrrpPrimary, IsTheLowestAtFirstAndThenStaysUntilItIsDeleted) {
     const std::vector<std::array<std::string, 2>> steps = {
+        {"priority=90", ""},
         {"virtual-address=$V7 virtual-address=$V5", "$V5"},
         {"virtual-address=$V2", "$V5"},
         {"virtual-address!delete=$V5 virtual-address=$V1", "$V2"},

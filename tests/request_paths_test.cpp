@@ -319,6 +319,7 @@ TEST(RequestPathsOfAnIndex, AreThoseOfItsCanonicalForm) {
              {"000100", "100", "Ethernet0/1.100"},
              {"00", "0", "Ethernet0/1"},
              {"+0", "0", "Ethernet0/1"},
+             {"070000", "70000", "Ethernet0/1.70000"},
          }) {
         const std::string paths = router.request_paths(on("Ethernet0/1." + index, filter));
         EXPECT_EQ(paths, router.request_paths(on("Ethernet0/1." + canonical, filter))) << index;

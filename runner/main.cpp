@@ -2,8 +2,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -44,9 +42,13 @@ standin::Device read_device(const std::string& file) {
     return file.empty() ? standin::Device() : standin::Device(read_document(file, Side::native));
 }
 
+void flush_standard_output() {
+    if (!std::cout.flush()) throw std::system_error(errno, std::generic_category(), "cannot write to standard output");
+}
+
 void print(const Tree& document) {
     standin::write_xml(std::cout, document.root());
-    if (!std::cout.flush()) throw std::system_error(errno, std::generic_category(), "cannot write to standard output");
+    flush_standard_output();
 }
 
 // Whichever of the two writes fails, the file stays as it was.
@@ -87,24 +89,37 @@ void run(const Arguments& arguments) {
 
 // A file opened while a standard stream is closed would take its number, and what is printed would go into the
 // file. So /dev/null holds each closed one, opened the wrong way round, so that using it still fails as it would. A
-// file takes the lowest free number, and the streams are held in order, so each gets its own.
-bool hold_closed_standard_streams() {
-    return std::ranges::all_of(std::array{STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}, [](int stream) {
-        return fcntl(stream, F_GETFD) != -1 ||
-               open("/dev/null", stream == STDIN_FILENO ? O_WRONLY : O_RDONLY) == stream;
-    });
+// file takes the lowest free number, and the streams are held in order, so each gets its own. Without /dev/null, as
+// in a bare container, that cannot be made safe, and the run ends.
+void hold_closed_standard_streams() {
+    struct StandardStream {
+        int number;
+        const char* name;
+    };
+    for (const auto& [number, name] :
+         {StandardStream{STDIN_FILENO, "standard input"}, StandardStream{STDOUT_FILENO, "standard output"},
+          StandardStream{STDERR_FILENO, "standard error"}}) {
+        if (fcntl(number, F_GETFD) == -1 && open("/dev/null", number == STDIN_FILENO ? O_WRONLY : O_RDONLY) != number) {
+            throw std::system_error(errno, std::generic_category(),
+                                    std::string(name) + " is closed, and /dev/null cannot hold its place");
+        }
+    }
 }
 
 }  // namespace
 }  // namespace runner
 
 int main(int argc, char** argv) {
-    if (!runner::hold_closed_standard_streams()) return runner::kUnusable;
     // A closed pipe or a size limit must be an error to report, and not the end of us with a file half staged.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     try {
-        if (const auto arguments = runner::parse_arguments(argc, argv)) runner::run(*arguments);
+        runner::hold_closed_standard_streams();
+        if (const auto arguments = runner::parse_arguments(argc, argv)) {
+            runner::run(*arguments);
+        } else {
+            runner::flush_standard_output();  // of the help
+        }
         return runner::kDone;
     } catch (const standin::Refusal& refusal) {
         std::cerr << "ifip-map: refused: " << refusal.what() << '\n';

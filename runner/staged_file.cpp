@@ -3,7 +3,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,38 +19,107 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Those of the file that is replaced, or else of any new file.
-mode_t permissions_for(const fs::path& file) {
-    if (fs::exists(file)) return static_cast<mode_t>(fs::status(file).permissions());
+// What ends a run from outside, and leaves it time to remove its staged file first.
+constexpr std::array kEndingSignals = {SIGHUP, SIGINT, SIGTERM};
+
+// The staged file of this run, if it has one, for a signal to remove. A run stages one file at most.
+std::atomic<const char*> staged_now = nullptr;
+static_assert(std::atomic<const char*>::is_always_lock_free, "a signal handler reads it");
+
+sigset_t ending_signals() {
+    sigset_t signals{};
+    sigemptyset(&signals);
+    for (const int number : kEndingSignals) sigaddset(&signals, number);
+    return signals;
+}
+
+// Then the signal ends the run as it would have without us, and a shell sees which one it was.
+extern "C" void remove_staged_file_and_end(int number) {
+    if (const char* const staged = staged_now.load()) unlink(staged);
+    std::signal(number, SIG_DFL);
+    std::raise(number);
+}
+
+// One that was ignored when the run started, as under nohup, stays so.
+void remove_staged_file_on_ending_signals() {
+    struct sigaction removing {};
+    removing.sa_handler = remove_staged_file_and_end;
+    removing.sa_mask = ending_signals();
+    for (const int number : kEndingSignals) {
+        struct sigaction current {};
+        if (sigaction(number, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) {
+            sigaction(number, &removing, nullptr);
+        }
+    }
+}
+
+// Keeps the ending signals waiting while the staged file and staged_now change together.
+class EndingSignalsHeld {
+  public:
+    EndingSignalsHeld() {
+        const sigset_t signals = ending_signals();
+        pthread_sigmask(SIG_BLOCK, &signals, &before_);
+    }
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+    ~EndingSignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+
+  private:
+    sigset_t before_{};
+};
+
+mode_t new_file_mode() {
     const mode_t mask = umask(0);
     umask(mask);
     return DEFFILEMODE & ~mask;
 }
 
+// The owner, group and mode of the file that is replaced, or else the mode of any new file. Where we may not give
+// the owner, the group alone may still be ours to give. What we may not give stays ours, as on a file that we made in
+// its place.
+bool take_attributes(int descriptor, const fs::path& file) {
+    struct stat replaced {};
+    if (stat(file.c_str(), &replaced) != 0) return errno == ENOENT && fchmod(descriptor, new_file_mode()) == 0;
+    static_cast<void>(fchown(descriptor, replaced.st_uid, replaced.st_gid) == 0 ||
+                      fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid) == 0);
+    // After the owner, which may clear the set-user-ID and set-group-ID bits.
+    return fchmod(descriptor, replaced.st_mode & ALLPERMS) == 0;
+}
+
 }  // namespace
 
-// A symbolic link is followed, not replaced.
+// A symbolic link is followed, not replaced. One to nothing would be replaced, so it is refused.
 StagedFile::StagedFile(const fs::path& file) : file_(fs::weakly_canonical(file)), staged_(file_.string() + ".XXXXXX") {
+    if (fs::is_symlink(file_)) {
+        throw std::runtime_error("cannot write " + file.string() + ": a symbolic link to a file that does not exist");
+    }
     if (fs::exists(file_) && !fs::is_regular_file(file_)) {
         throw std::runtime_error("cannot write " + file.string() + ": not a regular file");
     }
+    remove_staged_file_on_ending_signals();
+    const EndingSignalsHeld held;
     descriptor_ = mkstemp(staged_.data());
     if (descriptor_ < 0) fail();
+    staged_now = staged_.c_str();
 }
 
 StagedFile::~StagedFile() {
+    const EndingSignalsHeld held;
     close(descriptor_);
     if (!staged_.empty()) std::remove(staged_.c_str());
+    staged_now = nullptr;
 }
 
 void StagedFile::write(const standin::Node& root) {
     std::ofstream output(staged_);
     standin::write_xml(output, root);
-    if (!output.flush() || fchmod(descriptor_, permissions_for(file_)) != 0 || fsync(descriptor_) != 0) fail();
+    if (!output.flush() || !take_attributes(descriptor_, file_) || fsync(descriptor_) != 0) fail();
 }
 
 void StagedFile::commit() {
+    const EndingSignalsHeld held;
     if (std::rename(staged_.c_str(), file_.c_str()) != 0) fail();
+    staged_now = nullptr;
     staged_.clear();
 }
 

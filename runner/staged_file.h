@@ -6,8 +6,8 @@
 
 namespace runner {
 
-// A document that is written beside its file, and takes the file's place only when it is whole. Throws
-// std::runtime_error.
+// A document that is written beside its file, and takes the file's place, owner and mode only when it is whole. A
+// hang-up, an interrupt or a termination removes it first. Throws std::runtime_error.
 class StagedFile {
   public:
     explicit StagedFile(const std::filesystem::path& file);

@@ -1,12 +1,23 @@
 // The contract of ifip-map, as a shell sees it.
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "platform/namespaces.h"
 #include "support/notation.h"
@@ -44,9 +55,11 @@ class Runner : public testing::Test {
     }
     ~Runner() override { fs::remove_all(folder_); }
 
-    Outcome run(const std::string& arguments, const std::string& shell_setup = ":") const {
-        const std::string command = "cd '" + folder_.string() + "' && { " + shell_setup + "; '" RUNNER_PATH "' " +
-                                    arguments + "; } </dev/null >out 2>err";
+    // The launcher is a command that runs the one that follows it, such as setpriv.
+    Outcome run(const std::string& arguments, const std::string& shell_setup = ":",
+                const std::string& launcher = "") const {
+        const std::string command = "cd '" + folder_.string() + "' && { " + shell_setup + "; " + launcher + " '" +
+                                    RUNNER_PATH "' " + arguments + "; } </dev/null >out 2>err";
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), read("out"), read("err")};
     }
@@ -56,6 +69,7 @@ class Runner : public testing::Test {
     }
     void write(const std::string& file, const std::string& text) const { std::ofstream(folder_ / file) << text; }
     const fs::path& folder() const { return folder_; }
+    std::ptrdiff_t file_count() const { return std::distance(fs::directory_iterator(folder_), {}); }
 
     static void expect_one_line(const Outcome& outcome, int status, const std::string& text) {
         EXPECT_EQ(outcome.status, status) << text;
@@ -81,6 +95,9 @@ TEST_F(Runner, SavesOverTheDeviceFileAndReadsItBack) {
     EXPECT_THAT(run("get-config --device two-addresses.xml").out,
                 AllOf(testing::StartsWith("<data>"), HasSubstr("<ip>198.51.100.1</ip>"), Not(HasSubstr("192.0.2.1"))));
     EXPECT_EQ(fs::status(folder() / "two-addresses.xml").permissions(), permissions);
+
+    ASSERT_EQ(run("edit --save new.xml delete-primary.xml", "umask 027").status, 0);
+    EXPECT_EQ(fs::status(folder() / "new.xml").permissions(), permissions);
 }
 
 TEST_F(Runner, EachReadCommandAsksForItsOwnKindOfData) {
@@ -363,15 +380,21 @@ TEST_F(Runner, AFailedWriteIsReportedAndLeavesTheDeviceFileAsItWas) {
     const std::string edit = "edit --device device.xml every-leaf.xml --save ";
     const std::string before = read("device.xml");
     run("get");
-    const auto count_files = [&] { return std::distance(fs::directory_iterator(folder()), {}); };
-    const auto files = count_files();
+    fs::create_symlink("nowhere.xml", folder() / "dangling.xml");
+    const auto files = file_count();
 
     expect_one_line(run(edit + "device.xml", "ulimit -f 1"), 2, "cannot write");
-    expect_one_line(run(edit + "device.xml >/dev/full"), 2, "cannot write to standard output");
+    for (const std::string& command : {edit + "device.xml", std::string("--help"), std::string("edit --help")}) {
+        expect_one_line(run(command + " >/dev/full"), 2, "cannot write to standard output: No space left on device");
+    }
     expect_one_line(run(edit + "missing/device.xml"), 2, "cannot write");
     expect_one_line(run(edit + "."), 2, "not a regular file");
+    // As cp does not write through it: the file that it names may be meant to be made elsewhere.
+    expect_one_line(run(edit + "dangling.xml"), 2,
+                    "cannot write dangling.xml: a symbolic link to a file that does not exist");
     EXPECT_EQ(read("device.xml"), before);
-    EXPECT_EQ(count_files(), files);
+    EXPECT_EQ(fs::read_symlink(folder() / "dangling.xml"), "nowhere.xml");
+    EXPECT_EQ(file_count(), files);
 }
 
 // A file opened while a standard stream is closed would take its number, and the edit printed to standard output
@@ -381,8 +404,7 @@ TEST_F(Runner, SavesTheDeviceWholeOrNotAtAllWhicheverStandardStreamIsClosed) {
     const std::string before = read("two-addresses.xml");
     ASSERT_EQ(run("edit --device two-addresses.xml --save edited.xml delete-primary.xml").status, 0);
     const std::string edited = read("edited.xml");
-    const auto count_files = [&] { return std::distance(fs::directory_iterator(folder()), {}); };
-    const auto files = count_files() + 1;
+    const auto files = file_count() + 1;
 
     // Only without standard output does the edit fail, since it cannot be printed.
     struct Case {
@@ -396,7 +418,176 @@ TEST_F(Runner, SavesTheDeviceWholeOrNotAtAllWhicheverStandardStreamIsClosed) {
         const Outcome outcome = run(edit + closing);
         EXPECT_EQ(outcome.status, status) << closing;
         EXPECT_EQ(read("saved.xml"), saved ? edited : before) << closing;
-        EXPECT_EQ(count_files(), files) << closing;
+        EXPECT_EQ(file_count(), files) << closing;
+    }
+}
+
+// As in a bare container or chroot. With no stream closed, nothing needs /dev/null.
+TEST_F(Runner, WithoutDevNullAClosedStreamEndsTheRunWithItsReason) {
+    const std::string without_dev_null =
+        R"(unshare --user --map-root-user --mount sh -c 'mount -t tmpfs none /dev && exec "$0" "$@"')";
+    if (std::system("unshare --user --map-root-user --mount true 2>/dev/null") != 0) {
+        GTEST_SKIP() << "this machine lets no test hide /dev/null";
+    }
+    const Outcome open = run("get", ":", without_dev_null);
+    EXPECT_EQ(open.status, 0) << open.err;
+    EXPECT_EQ(open.out, "<data/>\n");
+
+    const std::string reason = " is closed, and /dev/null cannot hold its place: No such file or directory\n";
+    for (const auto& [closing, message] : std::vector<std::pair<std::string, std::string>>{
+             {"<&-", "ifip-map: standard input" + reason},
+             {">&-", "ifip-map: standard output" + reason},
+             {"2>&-", ""},
+         }) {
+        const Outcome outcome = run("get " + closing, ":", without_dev_null);
+        EXPECT_EQ(outcome.status, 2) << closing;
+        EXPECT_EQ(outcome.err, message) << closing;
+    }
+}
+
+// Root gives the file back to its owner. Another user gives it the group where they are in it, and otherwise keeps
+// it as their own, as they would a file that they made in its place.
+TEST_F(Runner, ASaveKeepsTheOwnerAndGroupOfItsFileWhereItMay) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    constexpr uid_t kUser = 1234;
+    constexpr gid_t kUsersGroup = 1234;
+    constexpr gid_t kSharedGroup = 2345;
+    const std::string as_user =
+        "setpriv --reuid=" + std::to_string(kUser) + " --regid=" + std::to_string(kUsersGroup) + " ";
+    constexpr mode_t kMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    const std::string before = read("two-addresses.xml");
+    ASSERT_EQ(run("edit --device two-addresses.xml --save edited.xml delete-primary.xml").status, 0);
+    const std::string edited = read("edited.xml");
+    fs::permissions(folder(), fs::perms::all);
+
+    struct Case {
+        std::string launcher;
+        uid_t owner;
+        gid_t group;
+        uid_t saved_owner;
+        gid_t saved_group;
+    };
+    for (const auto& [launcher, owner, group, saved_owner, saved_group] : std::vector<Case>{
+             {"", kUser, kSharedGroup, kUser, kSharedGroup},
+             {as_user + "--groups=" + std::to_string(kSharedGroup), 0, kSharedGroup, kUser, kSharedGroup},
+             {as_user + "--clear-groups", 0, kSharedGroup, kUser, kUsersGroup},
+         }) {
+        const fs::path saved = folder() / "saved.xml";
+        write("saved.xml", before);
+        ASSERT_EQ(chown(saved.c_str(), owner, group), 0);
+        ASSERT_EQ(chmod(saved.c_str(), kMode), 0);
+
+        const Outcome outcome = run("edit --device saved.xml --save saved.xml delete-primary.xml", ":", launcher);
+        EXPECT_EQ(outcome.status, 0) << launcher << "\n" << outcome.err;
+        EXPECT_EQ(read("saved.xml"), edited) << launcher;
+        struct stat attributes {};
+        ASSERT_EQ(stat(saved.c_str(), &attributes), 0);
+        EXPECT_EQ(attributes.st_uid, saved_owner) << launcher;
+        EXPECT_EQ(attributes.st_gid, saved_group) << launcher;
+        EXPECT_EQ(attributes.st_mode & ALLPERMS, kMode) << launcher;
+    }
+}
+
+// The runner, with standard output a pipe that the test reads only when it is told to.
+class RunnerOnAPipe {
+  public:
+    RunnerOnAPipe(std::vector<std::string> command, const fs::path& errors) {
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
+        posix_spawn_file_actions_t actions{};
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addclose(&actions, ends[0]);
+        posix_spawn_file_actions_addclose(&actions, ends[1]);
+        std::vector<char*> arguments;
+        arguments.reserve(command.size() + 1);
+        for (std::string& argument : command) arguments.push_back(argument.data());
+        arguments.push_back(nullptr);
+        const int failure = posix_spawnp(&runner_, arguments[0], &actions, nullptr, arguments.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(ends[1]);
+        output_ = ends[0];
+        if (failure != 0) throw std::system_error(failure, std::generic_category(), "posix_spawnp");
+    }
+    RunnerOnAPipe(const RunnerOnAPipe&) = delete;
+    RunnerOnAPipe& operator=(const RunnerOnAPipe&) = delete;
+    ~RunnerOnAPipe() {
+        close(output_);
+        if (runner_ > 0) waitpid(runner_, nullptr, 0);
+    }
+
+    // False if the runner ended first.
+    bool wait_for_output() const {
+        for (int held = 0; ioctl(output_, FIONREAD, &held) == 0 && held == 0;) {
+            siginfo_t ended{};
+            if (waitid(P_PID, static_cast<id_t>(runner_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                ended.si_pid == runner_) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    void send(int signal) const { kill(runner_, signal); }
+
+    // Reads the rest of the output, and gives the status that the runner ends with, as waitpid does.
+    int finish() {
+        std::array<char, BUFSIZ> buffer{};
+        while (::read(output_, buffer.data(), buffer.size()) > 0) {
+        }
+        int status = 0;
+        waitpid(runner_, &status, 0);
+        runner_ = -1;
+        return status;
+    }
+
+  private:
+    pid_t runner_ = -1;
+    int output_ = -1;
+};
+
+// Its edit is longer than a pipe holds. So once the first of it is there, the runner has staged the device, and it
+// cannot go on until the test reads. A signal then ends it as it ends any process, so that a shell can tell which one
+// it was; one that was ignored when it started, as under nohup, stays so.
+TEST_F(Runner, AnInterruptedSaveLeavesTheDeviceAsItWasAndNothingBesideIt) {
+    constexpr int kSubinterfaces = 1000;
+    std::string entries;
+    for (int index = 1; index <= kSubinterfaces; ++index) {
+        entries += "interface-configuration{interface-name=Ethernet0/1." + std::to_string(index) + "} ";
+    }
+    const std::string before = to_xml("data{interface-configurations{" + entries + "}}", standin::Side::native);
+    write("large.xml", before);
+    write("delete-all.xml", to_xml("interfaces!delete", standin::Side::openconfig));
+    ASSERT_EQ(run("edit --device large.xml --save edited.xml delete-all.xml").status, 0);
+    const std::string edited = read("edited.xml");
+    const auto files = file_count() + 1;  // with saved.xml
+
+    for (const auto& [signal, ignored] :
+         std::vector<std::pair<int, bool>>{{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGHUP, true}}) {
+        SCOPED_TRACE(std::string(strsignal(signal)) + (ignored ? ", ignored" : ""));
+        const fs::path saved = folder() / "saved.xml";
+        write("saved.xml", before);
+        std::vector<std::string> command = {
+            RUNNER_PATH, "edit", "--device", saved, "--save", saved, folder() / "delete-all.xml"};
+        if (ignored) command.insert(command.begin(), "nohup");
+        RunnerOnAPipe runner(command, folder() / "err");
+
+        ASSERT_TRUE(runner.wait_for_output()) << read("err");
+        ASSERT_EQ(file_count(), files + 1) << "no staged file";
+        runner.send(signal);
+        const int status = runner.finish();
+        if (ignored) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+            EXPECT_EQ(read("saved.xml"), edited);
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+            EXPECT_EQ(read("saved.xml"), before);
+        }
+        EXPECT_EQ(read("err"), "");
+        EXPECT_EQ(file_count(), files);
     }
 }
 

@@ -227,7 +227,10 @@ TEST_F(Runner, InputThatCannotBeReadIsNamedWithItsLine) {
         {open + "<interface operation='delete'/></interfaces>", "edit.xml:2: 'operation' must be in the namespace"},
         {open + "stray<interface/></interfaces>", "edit.xml:2: text stands between elements"},
         {"<interfaces/>", "edit.xml:1: expected <interfaces xmlns="},
-        {request("interface!create{name=Ethernet0/1}"), "edit.xml:1: unknown operation 'create'"},
+        {request("interface!create{name=Ethernet0/1}"),
+         "edit.xml:1: 'create' is a NETCONF operation that the framework does not take; it takes merge, replace, "
+         "delete and remove"},
+        {request("interface!merged{name=Ethernet0/1}"), "edit.xml:1: unknown operation 'merged'"},
         {request("interface{subinterfaces}"), "<interface> needs one <name>"},
         {request("interface{name@urn:example:other=Ethernet0/1 subinterfaces}"), "<interface> needs one <name>"},
         {request(on("Ethernet0/1.x", mtu)), "<index> must be a number"},

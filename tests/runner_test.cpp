@@ -59,7 +59,7 @@ class Runner : public testing::Test {
     Outcome run(const std::string& arguments, const std::string& shell_setup = ":",
                 const std::string& launcher = "") const {
         const std::string command = "cd '" + folder_.string() + "' && { " + shell_setup + "; " + launcher + " '" +
-                                    RUNNER_PATH "' " + arguments + "; } </dev/null >out 2>err";
+                                    runner_.string() + "' " + arguments + "; } </dev/null >out 2>err";
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), read("out"), read("err")};
     }
@@ -71,6 +71,15 @@ class Runner : public testing::Test {
     const fs::path& folder() const { return folder_; }
     std::ptrdiff_t file_count() const { return std::distance(fs::directory_iterator(folder_), {}); }
 
+    // For another user, who may not reach the build tree: the runner and the plug-in beside it, as they install.
+    void run_a_copy_of_the_runner() {
+        fs::create_directories(folder_ / "bin");
+        fs::create_directories(folder_ / "lib");
+        runner_ = folder_ / "bin" / fs::path(RUNNER_PATH).filename();
+        fs::copy_file(RUNNER_PATH, runner_);
+        fs::copy_file(PLUGIN_PATH, folder_ / "lib" / fs::path(PLUGIN_PATH).filename());
+    }
+
     static void expect_one_line(const Outcome& outcome, int status, const std::string& text) {
         EXPECT_EQ(outcome.status, status) << text;
         EXPECT_EQ(outcome.out, "");
@@ -80,6 +89,7 @@ class Runner : public testing::Test {
 
   private:
     fs::path folder_;
+    fs::path runner_ = RUNNER_PATH;
 };
 
 TEST_F(Runner, SavesOverTheDeviceFileAndReadsItBack) {
@@ -462,6 +472,7 @@ TEST_F(Runner, ASaveKeepsTheOwnerAndGroupOfItsFileWhereItMay) {
     ASSERT_EQ(run("edit --device two-addresses.xml --save edited.xml delete-primary.xml").status, 0);
     const std::string edited = read("edited.xml");
     fs::permissions(folder(), fs::perms::all);
+    run_a_copy_of_the_runner();
 
     struct Case {
         std::string launcher;

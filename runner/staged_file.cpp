@@ -90,10 +90,12 @@ bool take_attributes(int descriptor, const fs::path& file) {
 
 // A symbolic link is followed, not replaced. One to nothing would be replaced, so it is refused.
 StagedFile::StagedFile(const fs::path& file) : file_(fs::weakly_canonical(file)), staged_(file_.string() + ".XXXXXX") {
-    if (fs::is_symlink(file_)) {
+    // Any link left in the canonical name is the last one, and leads nowhere; anything else is the file itself.
+    const fs::file_status status = fs::symlink_status(file_);
+    if (fs::is_symlink(status)) {
         throw std::runtime_error("cannot write " + file.string() + ": a symbolic link to a file that does not exist");
     }
-    if (fs::exists(file_) && !fs::is_regular_file(file_)) {
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
         throw std::runtime_error("cannot write " + file.string() + ": not a regular file");
     }
     remove_staged_file_on_ending_signals();

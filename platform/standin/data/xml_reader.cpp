@@ -123,13 +123,12 @@ class Reader {
         if (text_of(attribute.name_space) != kNetconfNamespace) {
             reject("'operation' must be in the namespace " + std::string(kNetconfNamespace));
         }
-        if (value == "create") {
-            reject(
-                "'create' is a NETCONF operation that the framework does not take; it takes merge, replace, delete "
-                "and remove");
-        }
         const auto* const known = std::ranges::find(kOperationNames, value, &OperationName::name);
-        if (known == kOperationNames.end()) reject("unknown operation '" + std::string(value) + "'");
+        if (known == kOperationNames.end()) {
+            reject(value == "create" ? "'create' is a NETCONF operation that the framework does not take; it takes "
+                                       "merge, replace, delete and remove"
+                                     : "unknown operation '" + std::string(value) + "'");
+        }
         yfw_datatree_set_edit_oper(&node, known->operation);
     }
 

@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     // A closed pipe or a size limit must be an error to report, and not the end of us with a file half staged.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    runner::remove_staged_file_on_ending_signals();
     try {
         runner::hold_closed_standard_streams();
         if (const auto arguments = runner::parse_arguments(argc, argv)) {

@@ -9,7 +9,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <span>
+#include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include "standin/data/xml.h"
@@ -20,44 +22,41 @@ namespace {
 namespace fs = std::filesystem;
 
 // What ends a run from outside, and leaves it time to remove its staged file first.
-constexpr std::array kEndingSignals = {SIGHUP, SIGINT, SIGTERM};
+constexpr std::array kEndingSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
+
+// How a shell reports a run that a signal ended.
+constexpr int kEndedBySignalStatus = 128;
+
+constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
 
 // The staged file of this run, if it has one, for a signal to remove. A run stages one file at most.
 std::atomic<const char*> staged_now = nullptr;
 static_assert(std::atomic<const char*>::is_always_lock_free, "a signal handler reads it");
 
-sigset_t ending_signals() {
+sigset_t signals_of(std::span<const int> numbers) {
     sigset_t signals{};
     sigemptyset(&signals);
-    for (const int number : kEndingSignals) sigaddset(&signals, number);
+    for (const int number : numbers) sigaddset(&signals, number);
     return signals;
 }
 
-// Then the signal ends the run as it would have without us, and a shell sees which one it was.
+// Raised again at its default action and let through at once, the signal ends the run as it would have without us,
+// and a shell sees which one it was. It does not end the first process of a PID namespace, such as the only one of a
+// container, which then ends with the status that a shell would have shown.
 extern "C" void remove_staged_file_and_end(int number) {
     if (const char* const staged = staged_now.load()) unlink(staged);
     std::signal(number, SIG_DFL);
+    const sigset_t this_one = signals_of(std::array{number});
+    pthread_sigmask(SIG_UNBLOCK, &this_one, nullptr);
     std::raise(number);
-}
-
-// One that was ignored when the run started, as under nohup, stays so.
-void remove_staged_file_on_ending_signals() {
-    struct sigaction removing {};
-    removing.sa_handler = remove_staged_file_and_end;
-    removing.sa_mask = ending_signals();
-    for (const int number : kEndingSignals) {
-        struct sigaction current {};
-        if (sigaction(number, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) {
-            sigaction(number, &removing, nullptr);
-        }
-    }
+    _exit(kEndedBySignalStatus + number);
 }
 
 // Keeps the ending signals waiting while the staged file and staged_now change together.
 class EndingSignalsHeld {
   public:
     EndingSignalsHeld() {
-        const sigset_t signals = ending_signals();
+        const sigset_t signals = signals_of(kEndingSignals);
         pthread_sigmask(SIG_BLOCK, &signals, &before_);
     }
     EndingSignalsHeld(const EndingSignalsHeld&) = delete;
@@ -76,17 +75,48 @@ mode_t new_file_mode() {
 
 // The owner, group and mode of the file that is replaced, or else the mode of any new file. Where we may not give
 // the owner, the group alone may still be ours to give. What we may not give stays ours, as on a file that we made in
-// its place.
+// its place. The mode goes first, while the file is still ours to change. The set-user-ID and set-group-ID bits go
+// only with both the owner and the group, and where they may not, as for a root that may not change another's file,
+// they stay off.
 bool take_attributes(int descriptor, const fs::path& file) {
     struct stat replaced {};
     if (stat(file.c_str(), &replaced) != 0) return errno == ENOENT && fchmod(descriptor, new_file_mode()) == 0;
-    static_cast<void>(fchown(descriptor, replaced.st_uid, replaced.st_gid) == 0 ||
-                      fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid) == 0);
-    // After the owner, which may clear the set-user-ID and set-group-ID bits.
-    return fchmod(descriptor, replaced.st_mode & ALLPERMS) == 0;
+    const mode_t mode = replaced.st_mode & ALLPERMS;
+    if (fchmod(descriptor, mode & ~kSetIdBits) != 0) return false;
+    if (fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0) {
+        static_cast<void>(fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid));
+    } else if ((mode & kSetIdBits) != 0) {
+        static_cast<void>(fchmod(descriptor, mode));
+    }
+    return true;
+}
+
+bool write_all(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written < 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool names_same_file(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
 }  // namespace
+
+void remove_staged_file_on_ending_signals() {
+    struct sigaction removing {};
+    removing.sa_handler = remove_staged_file_and_end;
+    removing.sa_mask = signals_of(kEndingSignals);
+    for (const int number : kEndingSignals) {
+        struct sigaction current {};
+        if (sigaction(number, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) {
+            sigaction(number, &removing, nullptr);
+        }
+    }
+}
 
 // A symbolic link is followed, not replaced. One to nothing would be replaced, so it is refused.
 StagedFile::StagedFile(const fs::path& file) : file_(fs::weakly_canonical(file)), staged_(file_.string() + ".XXXXXX") {
@@ -98,7 +128,6 @@ StagedFile::StagedFile(const fs::path& file) : file_(fs::weakly_canonical(file))
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         throw std::runtime_error("cannot write " + file.string() + ": not a regular file");
     }
-    remove_staged_file_on_ending_signals();
     const EndingSignalsHeld held;
     descriptor_ = mkstemp(staged_.data());
     if (descriptor_ < 0) fail();
@@ -113,13 +142,20 @@ StagedFile::~StagedFile() {
 }
 
 void StagedFile::write(const standin::Node& root) {
-    std::ofstream output(staged_);
-    standin::write_xml(output, root);
-    if (!output.flush() || !take_attributes(descriptor_, file_) || fsync(descriptor_) != 0) fail();
+    std::ostringstream text;
+    standin::write_xml(text, root);
+    if (!write_all(descriptor_, text.view()) || !take_attributes(descriptor_, file_) || fsync(descriptor_) != 0) fail();
 }
 
 void StagedFile::commit() {
     const EndingSignalsHeld held;
+    struct stat written {};
+    struct stat named {};
+    if (fstat(descriptor_, &written) != 0) fail();
+    if (lstat(staged_.c_str(), &named) != 0 || !names_same_file(written, named)) {
+        throw std::runtime_error("cannot write " + file_.string() + ": the staged file " + staged_ +
+                                 " was replaced or removed");
+    }
     if (std::rename(staged_.c_str(), file_.c_str()) != 0) fail();
     staged_now = nullptr;
     staged_.clear();

@@ -6,8 +6,12 @@
 
 namespace runner {
 
-// A document that is written beside its file, and takes the file's place, owner and mode only when it is whole. A
-// hang-up, an interrupt or a termination removes it first. Throws std::runtime_error.
+// Lets a hang-up, an interrupt, a quit or a termination end the run, even as the only process of a container, and
+// remove the staged file first. One that was ignored when the run started, as under nohup, stays so.
+void remove_staged_file_on_ending_signals();
+
+// A document that is written beside its file, through the descriptor that made it, and takes the file's place, owner
+// and mode only when it is whole and still in its place. Throws std::runtime_error.
 class StagedFile {
   public:
     explicit StagedFile(const std::filesystem::path& file);

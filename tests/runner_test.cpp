@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -459,15 +460,19 @@ TEST_F(Runner, WithoutDevNullAClosedStreamEndsTheRunWithItsReason) {
 }
 
 // Root gives the file back to its owner. Another user gives it the group where they are in it, and otherwise keeps
-// it as their own, as they would a file that they made in its place.
-TEST_F(Runner, ASaveKeepsTheOwnerAndGroupOfItsFileWhereItMay) {
+// it as their own, as they would a file that they made in its place. The set-user-ID and set-group-ID bits stay only
+// with both the owner and the group, and a root that may not change another's file saves all the same.
+TEST_F(Runner, ASaveKeepsTheOwnerGroupAndModeOfItsFileWhereItMay) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
     constexpr uid_t kUser = 1234;
     constexpr gid_t kUsersGroup = 1234;
     constexpr gid_t kSharedGroup = 2345;
     const std::string as_user =
         "setpriv --reuid=" + std::to_string(kUser) + " --regid=" + std::to_string(kUsersGroup) + " ";
+    const std::string as_limited_root = "setpriv --bounding-set=-fowner";
     constexpr mode_t kMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    constexpr mode_t kSetId = S_ISUID | S_ISGID;
+    constexpr mode_t kProgram = S_IRWXU | S_IRWXG | S_IROTH | S_IXOTH;
     const std::string before = read("two-addresses.xml");
     ASSERT_EQ(run("edit --device two-addresses.xml --save edited.xml delete-primary.xml").status, 0);
     const std::string edited = read("edited.xml");
@@ -478,18 +483,22 @@ TEST_F(Runner, ASaveKeepsTheOwnerAndGroupOfItsFileWhereItMay) {
         std::string launcher;
         uid_t owner;
         gid_t group;
+        mode_t mode;
         uid_t saved_owner;
         gid_t saved_group;
+        mode_t saved_mode;
     };
-    for (const auto& [launcher, owner, group, saved_owner, saved_group] : std::vector<Case>{
-             {"", kUser, kSharedGroup, kUser, kSharedGroup},
-             {as_user + "--groups=" + std::to_string(kSharedGroup), 0, kSharedGroup, kUser, kSharedGroup},
-             {as_user + "--clear-groups", 0, kSharedGroup, kUser, kUsersGroup},
+    for (const auto& [launcher, owner, group, mode, saved_owner, saved_group, saved_mode] : std::vector<Case>{
+             {"", kUser, kSharedGroup, kSetId | kProgram, kUser, kSharedGroup, kSetId | kProgram},
+             {as_user + "--groups=" + std::to_string(kSharedGroup), 0, kSharedGroup, kMode, kUser, kSharedGroup, kMode},
+             {as_user + "--clear-groups", 0, kSharedGroup, kSetId | kProgram, kUser, kUsersGroup, kProgram},
+             {as_limited_root, kUser, kSharedGroup, kMode, kUser, kSharedGroup, kMode},
+             {as_limited_root, kUser, kSharedGroup, kSetId | kProgram, kUser, kSharedGroup, kProgram},
          }) {
         const fs::path saved = folder() / "saved.xml";
         write("saved.xml", before);
         ASSERT_EQ(chown(saved.c_str(), owner, group), 0);
-        ASSERT_EQ(chmod(saved.c_str(), kMode), 0);
+        ASSERT_EQ(chmod(saved.c_str(), mode), 0);
 
         const Outcome outcome = run("edit --device saved.xml --save saved.xml delete-primary.xml", ":", launcher);
         EXPECT_EQ(outcome.status, 0) << launcher << "\n" << outcome.err;
@@ -498,7 +507,7 @@ TEST_F(Runner, ASaveKeepsTheOwnerAndGroupOfItsFileWhereItMay) {
         ASSERT_EQ(stat(saved.c_str(), &attributes), 0);
         EXPECT_EQ(attributes.st_uid, saved_owner) << launcher;
         EXPECT_EQ(attributes.st_gid, saved_group) << launcher;
-        EXPECT_EQ(attributes.st_mode & ALLPERMS, kMode) << launcher;
+        EXPECT_EQ(attributes.st_mode & ALLPERMS, saved_mode) << launcher << " " << std::oct << mode;
     }
 }
 
@@ -545,7 +554,13 @@ class RunnerOnAPipe {
         return true;
     }
 
-    void send(int signal) const { kill(runner_, signal); }
+    // To the runner itself, which a launcher such as unshare --fork starts as its only child.
+    void send(int signal) const {
+        const std::string id = std::to_string(runner_);
+        pid_t child = 0;
+        std::ifstream("/proc/" + id + "/task/" + id + "/children") >> child;
+        kill(child > 0 ? child : runner_, signal);
+    }
 
     // Reads the rest of the output, and gives the status that the runner ends with, as waitpid does.
     int finish() {
@@ -564,44 +579,80 @@ class RunnerOnAPipe {
 };
 
 // Its edit is longer than a pipe holds. So once the first of it is there, the runner has staged the device, and it
-// cannot go on until the test reads. A signal then ends it as it ends any process, so that a shell can tell which one
-// it was; one that was ignored when it started, as under nohup, stays so.
-TEST_F(Runner, AnInterruptedSaveLeavesTheDeviceAsItWasAndNothingBesideIt) {
-    constexpr int kSubinterfaces = 1000;
-    std::string entries;
-    for (int index = 1; index <= kSubinterfaces; ++index) {
-        entries += "interface-configuration{interface-name=Ethernet0/1." + std::to_string(index) + "} ";
+// cannot go on until the test reads.
+class InterruptedSave : public Runner {
+  protected:
+    void SetUp() override {
+        constexpr int kSubinterfaces = 1000;
+        std::string entries;
+        for (int index = 1; index <= kSubinterfaces; ++index) {
+            entries += "interface-configuration{interface-name=Ethernet0/1." + std::to_string(index) + "} ";
+        }
+        before = to_xml("data{interface-configurations{" + entries + "}}", standin::Side::native);
+        write("large.xml", before);
+        write("delete-all.xml", to_xml("interfaces!delete", standin::Side::openconfig));
+        ASSERT_EQ(run("edit --device large.xml --save edited.xml delete-all.xml").status, 0);
+        edited = read("edited.xml");
+        files_ = file_count() + 1;  // with saved.xml
+        // A run that a quit ends would leave a core wherever the system is set up for one.
+        const rlimit no_core{};
+        ASSERT_EQ(setrlimit(RLIMIT_CORE, &no_core), 0);
     }
-    const std::string before = to_xml("data{interface-configurations{" + entries + "}}", standin::Side::native);
-    write("large.xml", before);
-    write("delete-all.xml", to_xml("interfaces!delete", standin::Side::openconfig));
-    ASSERT_EQ(run("edit --device large.xml --save edited.xml delete-all.xml").status, 0);
-    const std::string edited = read("edited.xml");
-    const auto files = file_count() + 1;  // with saved.xml
 
-    for (const auto& [signal, ignored] :
-         std::vector<std::pair<int, bool>>{{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGHUP, true}}) {
-        SCOPED_TRACE(std::string(strsignal(signal)) + (ignored ? ", ignored" : ""));
+    // Sends the signal while the save of saved.xml is staged, and gives the status that the run then ends with, as
+    // waitpid does. A run leaves nothing beside the device, and says nothing, however it ends.
+    int status_after(int signal, std::vector<std::string> command) {
         const fs::path saved = folder() / "saved.xml";
         write("saved.xml", before);
-        std::vector<std::string> command = {
-            RUNNER_PATH, "edit", "--device", saved, "--save", saved, folder() / "delete-all.xml"};
-        if (ignored) command.insert(command.begin(), "nohup");
+        command.insert(command.end(),
+                       {RUNNER_PATH, "edit", "--device", saved, "--save", saved, folder() / "delete-all.xml"});
         RunnerOnAPipe runner(command, folder() / "err");
-
-        ASSERT_TRUE(runner.wait_for_output()) << read("err");
-        ASSERT_EQ(file_count(), files + 1) << "no staged file";
+        if (!runner.wait_for_output()) {
+            ADD_FAILURE() << "it ended before its output: " << read("err");
+            return -1;
+        }
+        EXPECT_EQ(file_count(), files_ + 1) << "no staged file";
         runner.send(signal);
         const int status = runner.finish();
-        if (ignored) {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-            EXPECT_EQ(read("saved.xml"), edited);
-        } else {
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
-            EXPECT_EQ(read("saved.xml"), before);
-        }
         EXPECT_EQ(read("err"), "");
-        EXPECT_EQ(file_count(), files);
+        EXPECT_EQ(file_count(), files_);
+        return status;
+    }
+
+    static constexpr std::array kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+    std::string before;
+    std::string edited;
+
+  private:
+    std::ptrdiff_t files_ = 0;
+};
+
+// A signal ends the run as it ends any process, so that a shell can tell which one it was. One that was ignored when
+// the run started, as under nohup, stays so.
+TEST_F(InterruptedSave, LeavesTheDeviceAsItWasAndNothingBesideIt) {
+    for (const int signal : kEndingSignals) {
+        SCOPED_TRACE(strsignal(signal));
+        const int status = status_after(signal, {});
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(read("saved.xml"), before);
+    }
+    const int status = status_after(SIGHUP, {"nohup"});
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(read("saved.xml"), edited);
+}
+
+// There a signal at its default action ends nothing, as for the only process of a container.
+TEST_F(InterruptedSave, EndsTheFirstProcessOfAPidNamespaceWithTheStatusThatAShellWouldShow) {
+    const std::vector<std::string> as_first_process = {"unshare", "--user", "--map-root-user", "--pid", "--fork"};
+    if (std::system("unshare --user --map-root-user --pid --fork true 2>/dev/null") != 0) {
+        GTEST_SKIP() << "this machine lets no test make a PID namespace";
+    }
+    constexpr int kEndedBySignalStatus = 128;
+    for (const int signal : kEndingSignals) {
+        SCOPED_TRACE(strsignal(signal));
+        const int status = status_after(signal, as_first_process);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == kEndedBySignalStatus + signal) << status;
+        EXPECT_EQ(read("saved.xml"), before);
     }
 }
 

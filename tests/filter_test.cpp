@@ -214,6 +214,18 @@ TEST_F(Filters, AListWithoutAKeyValueMeansEveryEntry) {
                 ElementsAre("Ethernet0/1.100 ipv4/state/counters/in-pkts=20"));
 }
 
+// A read moves no neighbour, so one that a filter names by its address alone is found where it is, wherever else the
+// filter looks.
+TEST_F(Filters, ANeighborNamedByItsAddressAloneIsFoundWhereItIs) {
+    const std::string neighbor = "ipv4{neighbors{neighbor{ip=192.0.2.7}}}";
+    const std::string found = "Ethernet0/1 ipv4/neighbors/neighbor[192.0.2.7]/";
+    EXPECT_THAT(router.get("interface{subinterfaces{subinterface{" + neighbor + "}}}"),
+                ElementsAre(found + "config/ip=192.0.2.7", found + "config/link-layer-address=00:00:5e:00:53:07",
+                            found + "state/ip=192.0.2.7", found + "state/link-layer-address=00:00:5e:00:53:07",
+                            found + "state/origin=STATIC"));
+    EXPECT_THAT(router.get(on("Ethernet0/1.100", neighbor)), IsEmpty());
+}
+
 TEST_F(Filters, TwoPartsThatNameOneEntryAddUp) {
     EXPECT_THAT(router.get(on(name, "ipv4{config{mtu}}") + on(name, "ipv6{state{counters{in-pkts}}}")),
                 ElementsAre("Ethernet0/1 ipv4/config/mtu=1500", "Ethernet0/1 ipv6/state/counters/in-pkts=30"));

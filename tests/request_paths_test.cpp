@@ -217,15 +217,25 @@ Paths without(const Paths& all, const Paths& some) {
 
 class RequestPaths : public testing::Test {
   protected:
-    std::string request_for(std::string path, yfw_map_request_kind kind = YFW_MAP_REQ_READ_ALL) const {
+    // A path through a filter's nodes, as those nodes.
+    static std::string nested(std::string path) {
         const auto depth = static_cast<std::size_t>(std::ranges::count(path, '/'));
         std::ranges::replace(path, '/', '{');
-        return router_.request_paths(on("Ethernet0/1.5", path + std::string(depth, '}')), kind);
+        return path + std::string(depth, '}');
+    }
+
+    std::string request_for(const std::string& path, yfw_map_request_kind kind = YFW_MAP_REQ_READ_ALL) const {
+        return router_.request_paths(on("Ethernet0/1.5", nested(path)), kind);
     }
 
     Paths asked_by(const std::string& path, yfw_map_request_kind kind = YFW_MAP_REQ_READ_ALL) const {
+        return asked_by_filter(nested(path), kind);
+    }
+
+    // What a filter asks for, with that content below the subinterface.
+    Paths asked_by_filter(const std::string& content, yfw_map_request_kind kind = YFW_MAP_REQ_READ_ALL) const {
         const CallLog log;
-        request_for(path, kind);
+        router_.request_paths(on("Ethernet0/1.5", content), kind);
         Paths paths;
         for (const std::string& call : log.calls()) {
             const std::size_t native = call.find("Vexor-RUK-ZQ-");
@@ -324,6 +334,29 @@ TEST(RequestPathsOfAnIndex, AreThoseOfItsCanonicalForm) {
         const std::string paths = router.request_paths(on("Ethernet0/1." + index, filter));
         EXPECT_EQ(paths, router.request_paths(on("Ethernet0/1." + canonical, filter))) << index;
         EXPECT_THAT(paths, HasSubstr("interface-name=" + native_name + " ")) << index;
+    }
+}
+
+// What one part of a filter selects ends with it, so a condition alone still asks for all of its container, whatever
+// part comes before it.
+TEST_F(RequestPaths, EachPartOfAFilterAsksForWhatItWouldAlone) {
+    const std::vector<std::pair<std::string, std::string>> parts = {
+        {"state/counters/in-pkts", "config/mtu=1500"},
+        {"config/mtu=1500", "state/counters/in-pkts"},
+        {"addresses/address/config/ip", "config/mtu=1500"},
+        {"neighbors/neighbor/state/origin", "state/mtu=1500"},
+    };
+    for (const std::string family : {"ipv4", "ipv6"}) {
+        const auto distinct = [&](const std::string& content) {
+            const Paths paths = asked_by_filter(std::string(family).append("{").append(content).append("}"));
+            return std::set<std::string>(paths.begin(), paths.end());
+        };
+        for (const auto& [first, second] : parts) {
+            std::set<std::string> alone = distinct(nested(first));
+            alone.merge(distinct(nested(second)));
+            EXPECT_EQ(distinct(nested(first) + " " + nested(second)), alone)
+                << family << ": " << first << ", " << second;
+        }
     }
 }
 

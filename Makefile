@@ -15,26 +15,26 @@ CTEST := ctest --output-on-failure --no-tests=error --parallel $(JOBS)
 
 build: packages
 	cmake --preset release
-	cmake --build build --target ifip-map
+	cmake --build build --parallel $(JOBS) --target ifip-map
 
 demo: build
 	scripts/demo
 
 test: build
 	cmake --preset test
-	cmake --build build/test
+	cmake --build build/test --parallel $(JOBS)
 	$(CTEST) --test-dir build/test
 
 sanitize: packages
 	cmake --preset sanitize
-	cmake --build build/sanitize
+	cmake --build build/sanitize --parallel $(JOBS)
 	$(CTEST) --test-dir build/sanitize
 
 # Also builds everything with the second compiler.
 lint: clang-packages
 	clang-format --dry-run --Werror $(SOURCES)
 	cmake --preset clang
-	cmake --build build/clang
+	cmake --build build/clang --parallel $(JOBS)
 	run-clang-tidy -quiet -j $(JOBS) -p build/clang '^$(CURDIR)/(bench|generator|platform|plugin|runner|tests)/'
 
 format: clang-packages
@@ -42,12 +42,12 @@ format: clang-packages
 
 fuzz: clang-packages
 	cmake --preset fuzz
-	cmake --build build/fuzz
+	cmake --build build/fuzz --parallel $(JOBS)
 	scripts/fuzz $(FUZZ_SECONDS)
 
 bench: build
 	@scripts/install-packages $(BENCH_PACKAGES)
-	cmake --build build --target ifip-bench
+	cmake --build build --parallel $(JOBS) --target ifip-bench
 	build/bench/ifip-bench
 
 clean:

@@ -30,12 +30,13 @@ std::string plugin_file(const Arguments& arguments) {
     return fs::canonical("/proc/self/exe").parent_path() / PLUGIN_FROM_RUNNER;
 }
 
-std::unique_ptr<Tree> read_document(const std::string& file, Side side) {
+std::unique_ptr<Tree> read_document(const std::string& file, Side side,
+                                    standin::Operations operations = standin::Operations::taken) {
     if (file.empty()) return nullptr;
-    if (file == "-") return standin::read_xml(std::cin, "<stdin>", side);
+    if (file == "-") return standin::read_xml(std::cin, "<stdin>", side, operations);
     std::ifstream input(file);
     if (!input) throw std::system_error(errno, std::generic_category(), "cannot read " + file);
-    return standin::read_xml(input, file, side);
+    return standin::read_xml(input, file, side, operations);
 }
 
 standin::Device read_device(const std::string& file) {
@@ -68,7 +69,9 @@ yfw_map_request_kind request_kind(Command command) {
 void run(const Arguments& arguments) {
     const standin::Plugin plugin(plugin_file(arguments));
     const standin::Device device = read_device(arguments.device);
-    const std::unique_ptr<Tree> request = read_document(arguments.request, Side::openconfig);
+    const std::unique_ptr<Tree> request =
+        read_document(arguments.request, Side::openconfig,
+                      arguments.command == Command::edit ? standin::Operations::taken : standin::Operations::refused);
 
     std::ostringstream notes;  // held back, so that a refusal is the only line
     const standin::RequestOptions options{.kind = request_kind(arguments.command),

@@ -264,6 +264,8 @@ TEST_F(Runner, InputThatCannotBeReadIsNamedWithItsLine) {
     write("device.xml", "<data>\n<vrrp/></data>");
     expect_one_line(run("get --device device.xml"), 2, "device.xml:2: <vrrp> is not in a namespace");
     expect_one_line(run("get delete-primary.xml"), 2, "a filter takes no operation");
+    write("filter.xml", request("interface!create{name=Ethernet0/1}"));
+    expect_one_line(run("get filter.xml"), 2, "filter.xml:1: a filter takes no operation");
 }
 
 std::string address(const std::string& ip, const std::string& length, const std::string& more = "") {

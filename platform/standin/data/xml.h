@@ -26,9 +26,15 @@ inline constexpr auto kOperationNames = std::to_array<OperationName>({
     {"remove", WIDL_YFW_EDIT_OPER_REMOVE},
 });
 
+inline constexpr std::string_view kFilterTakesNoOperation = "a filter takes no operation";
+
+// A filter refuses them all, known to the framework or not.
+enum class Operations { taken, refused };
+
 // The root is the document's element. An empty element has no value on the OpenConfig side, and the empty text
 // on the native side, where it may be an empty leaf. Throws InputError, which names `source`.
-std::unique_ptr<Tree> read_xml(std::istream& input, const std::string& source, Side side);
+std::unique_ptr<Tree> read_xml(std::istream& input, const std::string& source, Side side,
+                               Operations operations = Operations::taken);
 
 void write_xml(std::ostream& output, const Node& root);
 

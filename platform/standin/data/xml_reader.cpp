@@ -36,8 +36,8 @@ struct Attribute {
 
 class Reader {
   public:
-    Reader(std::istream& input, const std::string& source, Side side)
-        : input_(input), side_(side), tree_(std::make_unique<Tree>("", source)) {}
+    Reader(std::istream& input, const std::string& source, Side side, Operations operations)
+        : input_(input), side_(side), operations_(operations), tree_(std::make_unique<Tree>("", source)) {}
 
     std::unique_ptr<Tree> read() {
         xmlSAXHandler handler = make_handler();
@@ -123,6 +123,7 @@ class Reader {
         if (text_of(attribute.name_space) != kNetconfNamespace) {
             reject("'operation' must be in the namespace " + std::string(kNetconfNamespace));
         }
+        if (operations_ == Operations::refused) reject(std::string(kFilterTakesNoOperation));
         const auto* const known = std::ranges::find(kOperationNames, value, &OperationName::name);
         if (known == kOperationNames.end()) {
             reject(value == "create" ? "'create' is a NETCONF operation that the framework does not take; it takes "
@@ -153,6 +154,7 @@ class Reader {
 
     std::istream& input_;
     Side side_;
+    Operations operations_;
     std::unique_ptr<Tree> tree_;
     std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxt*)> parser_{nullptr, xmlFreeParserCtxt};
     std::exception_ptr error_;
@@ -164,8 +166,8 @@ class Reader {
 
 }  // namespace
 
-std::unique_ptr<Tree> read_xml(std::istream& input, const std::string& source, Side side) {
-    return Reader(input, source, side).read();
+std::unique_ptr<Tree> read_xml(std::istream& input, const std::string& source, Side side, Operations operations) {
+    return Reader(input, source, side, operations).read();
 }
 
 }  // namespace standin

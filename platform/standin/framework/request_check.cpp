@@ -10,6 +10,7 @@
 
 #include "platform/namespaces.h"
 #include "standin/data/schema.h"
+#include "standin/data/xml.h"
 
 namespace standin {
 namespace {
@@ -190,7 +191,7 @@ class EditCheck {
 // A filter takes no operation. Its subinterface 0100 goes to the plug-in as 100, as an edit of it does, so that the
 // plug-in asks for the subinterface that the device holds. An index that is no number stays as written.
 void check_filter_node(Tree& filter, const Node& node) {
-    if (yfw_datatree_has_edit_oper(&node)) filter.reject(node, "a filter takes no operation");
+    if (yfw_datatree_has_edit_oper(&node)) filter.reject(node, std::string(kFilterTakesNoOperation));
     for (Node& child : Children(node)) {
         if (is_subinterface_index(node, child)) put_canonical<std::uint32_t>(filter, child);
         check_filter_node(filter, child);

@@ -9,8 +9,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <span>
-#include <sstream>
+#include <streambuf>
 #include <string_view>
 #include <system_error>
 
@@ -100,6 +101,30 @@ bool write_all(int descriptor, std::string_view text) {
     return true;
 }
 
+// Hands what is written to the descriptor a buffer at a time, so that a large device is never held twice.
+class DescriptorOutput : public std::streambuf {
+  public:
+    explicit DescriptorOutput(int descriptor) : descriptor_(descriptor) { empty_buffer(); }
+
+  private:
+    int_type overflow(int_type next) override {
+        if (sync() != 0) return traits_type::eof();
+        if (traits_type::eq_int_type(next, traits_type::eof())) return traits_type::not_eof(next);
+        return sputc(traits_type::to_char_type(next));
+    }
+
+    int sync() override {
+        const bool written = write_all(descriptor_, std::string_view(pbase(), pptr()));
+        empty_buffer();
+        return written ? 0 : -1;
+    }
+
+    void empty_buffer() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+
+    int descriptor_;
+    std::array<char, BUFSIZ> buffer_{};
+};
+
 bool names_same_file(const struct stat& one, const struct stat& other) {
     return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
@@ -142,9 +167,10 @@ StagedFile::~StagedFile() {
 }
 
 void StagedFile::write(const standin::Node& root) {
-    std::ostringstream text;
-    standin::write_xml(text, root);
-    if (!write_all(descriptor_, text.view()) || !take_attributes(descriptor_, file_) || fsync(descriptor_) != 0) fail();
+    DescriptorOutput buffer(descriptor_);
+    std::ostream output(&buffer);
+    standin::write_xml(output, root);
+    if (!output.flush() || !take_attributes(descriptor_, file_) || fsync(descriptor_) != 0) fail();
 }
 
 void StagedFile::commit() {

@@ -603,9 +603,10 @@ class InterruptedSave : public Runner {
 
     // Sends the signal while the save of saved.xml is staged, and gives the status that the run then ends with, as
     // waitpid does. A run leaves nothing beside the device, and says nothing, however it ends.
-    int status_after(int signal, std::vector<std::string> command) {
+    int status_after(int signal, std::vector<std::string> launcher) {
         const fs::path saved = folder() / "saved.xml";
         write("saved.xml", before);
+        std::vector<std::string> command = std::move(launcher);
         command.insert(command.end(),
                        {RUNNER_PATH, "edit", "--device", saved, "--save", saved, folder() / "delete-all.xml"});
         RunnerOnAPipe runner(command, folder() / "err");

@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "generator/model.h"
+#include "support/scratch_folder.h"
 
 namespace {
 
@@ -57,16 +57,12 @@ struct Generated {
 
 // Runs the program as the build does, on one model file, in a folder of its own.
 Generated generate(const std::string& model) {
-    std::string name = fs::temp_directory_path() / "ifip-generate-XXXXXX";
-    const fs::path folder = mkdtemp(name.data());
-    std::ofstream(folder / "m.model") << model;
+    const test::ScratchFolder folder("ifip-generate");
+    folder.write("m.model", model);
     const std::string command =
-        "cd '" + folder.string() + "' && '" GENERATOR_PATH "' m.model m.cpp </dev/null >/dev/null 2>err";
+        "cd '" + folder.path().string() + "' && '" GENERATOR_PATH "' m.model m.cpp </dev/null >/dev/null 2>err";
     const int status = std::system(command.c_str());
-    Generated generated{WEXITSTATUS(status), (std::ostringstream() << std::ifstream(folder / "err").rdbuf()).str(),
-                        fs::exists(folder / "m.cpp")};
-    fs::remove_all(folder);
-    return generated;
+    return {WEXITSTATUS(status), folder.read("err"), fs::exists(folder.path() / "m.cpp")};
 }
 
 // Only a failed run stops the build, which would otherwise go on without the module's tables.

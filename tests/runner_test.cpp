@@ -16,12 +16,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 #include <thread>
 
 #include "platform/namespaces.h"
 #include "support/notation.h"
+#include "support/scratch_folder.h"
 
 namespace test {
 namespace {
@@ -49,36 +49,29 @@ std::string repeated(const std::string& text, int times) {
 
 class Runner : public testing::Test {
   protected:
-    Runner() {
-        std::string name = fs::temp_directory_path() / "ifip-map-XXXXXX";
-        folder_ = mkdtemp(name.data());
-        fs::copy(SOURCE_DIR "/examples", folder_);
-    }
-    ~Runner() override { fs::remove_all(folder_); }
+    Runner() { fs::copy(SOURCE_DIR "/examples", folder()); }
 
     // The launcher is a command that runs the one that follows it, such as setpriv.
     Outcome run(const std::string& arguments, const std::string& shell_setup = ":",
                 const std::string& launcher = "") const {
-        const std::string command = "cd '" + folder_.string() + "' && { " + shell_setup + "; " + launcher + " '" +
+        const std::string command = "cd '" + folder().string() + "' && { " + shell_setup + "; " + launcher + " '" +
                                     runner_.string() + "' " + arguments + "; } </dev/null >out 2>err";
         const int status = std::system(command.c_str());
         return {WEXITSTATUS(status), read("out"), read("err")};
     }
 
-    std::string read(const std::string& file) const {
-        return (std::ostringstream() << std::ifstream(folder_ / file).rdbuf()).str();
-    }
-    void write(const std::string& file, const std::string& text) const { std::ofstream(folder_ / file) << text; }
-    const fs::path& folder() const { return folder_; }
-    std::ptrdiff_t file_count() const { return std::distance(fs::directory_iterator(folder_), {}); }
+    std::string read(const std::string& file) const { return folder_.read(file); }
+    void write(const std::string& file, const std::string& text) const { folder_.write(file, text); }
+    const fs::path& folder() const { return folder_.path(); }
+    std::ptrdiff_t file_count() const { return std::distance(fs::directory_iterator(folder()), {}); }
 
     // For another user, who may not reach the build tree: the runner and the plug-in beside it, as they install.
     void run_a_copy_of_the_runner() {
-        fs::create_directories(folder_ / "bin");
-        fs::create_directories(folder_ / "lib");
-        runner_ = folder_ / "bin" / fs::path(RUNNER_PATH).filename();
+        fs::create_directories(folder() / "bin");
+        fs::create_directories(folder() / "lib");
+        runner_ = folder() / "bin" / fs::path(RUNNER_PATH).filename();
         fs::copy_file(RUNNER_PATH, runner_);
-        fs::copy_file(PLUGIN_PATH, folder_ / "lib" / fs::path(PLUGIN_PATH).filename());
+        fs::copy_file(PLUGIN_PATH, folder() / "lib" / fs::path(PLUGIN_PATH).filename());
     }
 
     static void expect_one_line(const Outcome& outcome, int status, const std::string& text) {
@@ -89,7 +82,7 @@ class Runner : public testing::Test {
     }
 
   private:
-    fs::path folder_;
+    ScratchFolder folder_{"ifip-map"};
     fs::path runner_ = RUNNER_PATH;
 };
 

@@ -1,45 +1,35 @@
 // The file that a save stages beside the device, where another user may write the folder.
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "runner/staged_file.h"
 #include "standin/data/tree.h"
+#include "support/scratch_folder.h"
 
 namespace test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string read(const fs::path& file) { return (std::ostringstream() << std::ifstream(file).rdbuf()).str(); }
-
-fs::path new_folder() {
-    std::string name = fs::temp_directory_path() / "staged-file-XXXXXX";
-    return mkdtemp(name.data());
-}
-
 class StagedFile : public testing::Test {
   protected:
     StagedFile() {
-        std::ofstream(device) << "before";
-        std::ofstream(target) << "another's";
+        folder.write(device, "before");
+        folder.write(target, "another's");
     }
-    ~StagedFile() override { fs::remove_all(folder_); }
 
     // The one file beside the device that the test did not make.
     fs::path staged() const {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
             if (entry.path() != device && entry.path() != target) return entry.path();
         }
         return {};
     }
 
-    const fs::path folder_ = new_folder();
-    const fs::path device = folder_ / "device.xml";
-    const fs::path target = folder_ / "target.xml";
+    const ScratchFolder folder{"staged-file"};
+    const fs::path device = folder.path() / "device.xml";
+    const fs::path target = folder.path() / "target.xml";
     const standin::Tree edited{"data"};
 };
 
@@ -57,9 +47,9 @@ TEST_F(StagedFile, WritesOnlyTheFileThatItMadeAndSavesNothingOnceThatLosesItsNam
         EXPECT_THAT([&] { file.commit(); },
                     testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(message + name.string())));
     }
-    EXPECT_EQ(read(target), "another's");
+    EXPECT_EQ(folder.read(target), "another's");
     EXPECT_FALSE(fs::is_symlink(device));
-    EXPECT_EQ(read(device), "before");
+    EXPECT_EQ(folder.read(device), "before");
     EXPECT_TRUE(staged().empty());
 }
 

@@ -1,27 +1,19 @@
 // The contract of ifip-map, as a shell sees it.
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <system_error>
-#include <thread>
 
 #include "platform/namespaces.h"
 #include "support/notation.h"
-#include "support/scratch_folder.h"
+#include "support/runner_fixture.h"
 
 namespace test {
 namespace {
@@ -30,12 +22,6 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
-
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
 
 std::string request(const std::string& entries) {
     return to_xml("interfaces{" + entries + "}", standin::Side::openconfig);
@@ -46,45 +32,6 @@ std::string repeated(const std::string& text, int times) {
     while (times-- > 0) all += text;
     return all;
 }
-
-class Runner : public testing::Test {
-  protected:
-    Runner() { fs::copy(SOURCE_DIR "/examples", folder()); }
-
-    // The launcher is a command that runs the one that follows it, such as setpriv.
-    Outcome run(const std::string& arguments, const std::string& shell_setup = ":",
-                const std::string& launcher = "") const {
-        const std::string command = "cd '" + folder().string() + "' && { " + shell_setup + "; " + launcher + " '" +
-                                    runner_.string() + "' " + arguments + "; } </dev/null >out 2>err";
-        const int status = std::system(command.c_str());
-        return {WEXITSTATUS(status), read("out"), read("err")};
-    }
-
-    std::string read(const std::string& file) const { return folder_.read(file); }
-    void write(const std::string& file, const std::string& text) const { folder_.write(file, text); }
-    const fs::path& folder() const { return folder_.path(); }
-    std::ptrdiff_t file_count() const { return std::distance(fs::directory_iterator(folder()), {}); }
-
-    // For another user, who may not reach the build tree: the runner and the plug-in beside it, as they install.
-    void run_a_copy_of_the_runner() {
-        fs::create_directories(folder() / "bin");
-        fs::create_directories(folder() / "lib");
-        runner_ = folder() / "bin" / fs::path(RUNNER_PATH).filename();
-        fs::copy_file(RUNNER_PATH, runner_);
-        fs::copy_file(PLUGIN_PATH, folder() / "lib" / fs::path(PLUGIN_PATH).filename());
-    }
-
-    static void expect_one_line(const Outcome& outcome, int status, const std::string& text) {
-        EXPECT_EQ(outcome.status, status) << text;
-        EXPECT_EQ(outcome.out, "");
-        EXPECT_THAT(outcome.err, HasSubstr(text));
-        EXPECT_EQ(std::ranges::count(outcome.err, '\n'), 1) << outcome.err;
-    }
-
-  private:
-    ScratchFolder folder_{"ifip-map"};
-    fs::path runner_ = RUNNER_PATH;
-};
 
 TEST_F(Runner, SavesOverTheDeviceFileAndReadsItBack) {
     const fs::perms permissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
@@ -505,73 +452,6 @@ TEST_F(Runner, ASaveKeepsTheOwnerGroupAndModeOfItsFileWhereItMay) {
         EXPECT_EQ(attributes.st_mode & ALLPERMS, saved_mode) << launcher << " " << std::oct << mode;
     }
 }
-
-// The runner, with standard output a pipe that the test reads only when it is told to.
-class RunnerOnAPipe {
-  public:
-    RunnerOnAPipe(std::vector<std::string> command, const fs::path& errors) {
-        std::array<int, 2> ends{};
-        if (pipe(ends.data()) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
-        posix_spawn_file_actions_t actions{};
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addclose(&actions, ends[0]);
-        posix_spawn_file_actions_addclose(&actions, ends[1]);
-        std::vector<char*> arguments;
-        arguments.reserve(command.size() + 1);
-        for (std::string& argument : command) arguments.push_back(argument.data());
-        arguments.push_back(nullptr);
-        const int failure = posix_spawnp(&runner_, arguments[0], &actions, nullptr, arguments.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        close(ends[1]);
-        output_ = ends[0];
-        if (failure != 0) throw std::system_error(failure, std::generic_category(), "posix_spawnp");
-    }
-    RunnerOnAPipe(const RunnerOnAPipe&) = delete;
-    RunnerOnAPipe& operator=(const RunnerOnAPipe&) = delete;
-    ~RunnerOnAPipe() {
-        close(output_);
-        if (runner_ > 0) waitpid(runner_, nullptr, 0);
-    }
-
-    // False if the runner ended first.
-    bool wait_for_output() const {
-        for (int held = 0; ioctl(output_, FIONREAD, &held) == 0 && held == 0;) {
-            siginfo_t ended{};
-            if (waitid(P_PID, static_cast<id_t>(runner_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-                ended.si_pid == runner_) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
-
-    // To the runner itself, which a launcher such as unshare --fork starts as its only child.
-    void send(int signal) const {
-        const std::string id = std::to_string(runner_);
-        pid_t child = 0;
-        std::ifstream("/proc/" + id + "/task/" + id + "/children") >> child;
-        kill(child > 0 ? child : runner_, signal);
-    }
-
-    // Reads the rest of the output, and gives the status that the runner ends with, as waitpid does.
-    int finish() {
-        std::array<char, BUFSIZ> buffer{};
-        while (::read(output_, buffer.data(), buffer.size()) > 0) {
-        }
-        int status = 0;
-        waitpid(runner_, &status, 0);
-        runner_ = -1;
-        return status;
-    }
-
-  private:
-    pid_t runner_ = -1;
-    int output_ = -1;
-};
 
 // Its edit is longer than a pipe holds. So once the first of it is there, the runner has staged the device, and it
 // cannot go on until the test reads.

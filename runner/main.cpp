@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
 #include "runner/arguments.h"
+#include "runner/held_file.h"
 #include "runner/staged_file.h"
 #include "standin/data/xml.h"
 #include "standin/device/apply.h"
@@ -53,7 +55,7 @@ void print(const Tree& document) {
 }
 
 // Whichever of the two writes fails, the file stays as it was.
-void print_and_save(const Tree& edit, Tree& device, const std::string& file) {
+void print_and_save(const Tree& edit, Tree& device, const HeldFile& file) {
     standin::apply_edit(device, edit.root());
     StagedFile staged(file);
     staged.write(device.root());
@@ -68,6 +70,9 @@ yfw_map_request_kind request_kind(Command command) {
 
 void run(const Arguments& arguments) {
     const standin::Plugin plugin(plugin_file(arguments));
+    // Before the device is read, so that the save replaces only the file that the edit starts from.
+    std::optional<HeldFile> saved;
+    if (!arguments.save.empty()) saved.emplace(arguments.save);
     const standin::Device device = read_device(arguments.device);
     const std::unique_ptr<Tree> request =
         read_document(arguments.request, Side::openconfig,
@@ -82,10 +87,10 @@ void run(const Arguments& arguments) {
     if (arguments.command != Command::edit) {
         print(*(arguments.request_paths ? standin::map_request_paths : standin::map_read)(plugin, device, options,
                                                                                           request.get()));
-    } else if (const auto edit = standin::map_edit(plugin, device, options, *request); arguments.save.empty()) {
+    } else if (const auto edit = standin::map_edit(plugin, device, options, *request); !saved) {
         print(*edit);
     } else {
-        print_and_save(*edit, device.document(), arguments.save);
+        print_and_save(*edit, device.document(), *saved);
     }
     std::cerr << notes.str();
 }

@@ -1,6 +1,8 @@
 #include "runner/staged_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <array>
@@ -8,8 +10,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <ostream>
+#include <random>
 #include <span>
 #include <streambuf>
 #include <string_view>
@@ -20,8 +23,6 @@
 namespace runner {
 namespace {
 
-namespace fs = std::filesystem;
-
 // What ends a run from outside, and leaves it time to remove its staged file first.
 constexpr std::array kEndingSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 
@@ -30,9 +31,15 @@ constexpr int kEndedBySignalStatus = 128;
 
 constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
 
+// What the staged file's name adds to the held file's, as mkstemp's template does.
+constexpr std::string_view kStagedSuffix = ".XXXXXX";
+
 // The staged file of this run, if it has one, for a signal to remove. A run stages one file at most.
-std::atomic<const char*> staged_now = nullptr;
-static_assert(std::atomic<const char*>::is_always_lock_free, "a signal handler reads it");
+std::atomic<const StagedName*> staged_now = nullptr;
+static_assert(std::atomic<const StagedName*>::is_always_lock_free, "a signal handler reads it");
+
+// Who may read the file: the owner, group and other of its mode, and any user or group named besides.
+constexpr const char* kAccessAcl = "system.posix_acl_access";
 
 sigset_t signals_of(std::span<const int> numbers) {
     sigset_t signals{};
@@ -45,7 +52,7 @@ sigset_t signals_of(std::span<const int> numbers) {
 // and a shell sees which one it was. It does not end the first process of a PID namespace, such as the only one of a
 // container, which then ends with the status that a shell would have shown.
 extern "C" void remove_staged_file_and_end(int number) {
-    if (const char* const staged = staged_now.load()) unlink(staged);
+    if (const StagedName* const staged = staged_now.load()) unlinkat(staged->folder, staged->leaf, 0);
     std::signal(number, SIG_DFL);
     const sigset_t this_one = signals_of(std::array{number});
     pthread_sigmask(SIG_UNBLOCK, &this_one, nullptr);
@@ -74,22 +81,48 @@ mode_t new_file_mode() {
     return DEFFILEMODE & ~mask;
 }
 
-// The owner, group and mode of the file that is replaced, or else the mode of any new file. Where we may not give
-// the owner, the group alone may still be ours to give. What we may not give stays ours, as on a file that we made in
-// its place. The mode goes first, while the file is still ours to change. The set-user-ID and set-group-ID bits go
-// only with both the owner and the group, and where they may not, as for a root that may not change another's file,
-// they stay off.
-bool take_attributes(int descriptor, const fs::path& file) {
-    struct stat replaced {};
-    if (stat(file.c_str(), &replaced) != 0) return errno == ENOENT && fchmod(descriptor, new_file_mode()) == 0;
+// The ACL of the file that is replaced, whole, or none where it has none, in place of any that the folder's default
+// gave the staged file. Where the file system takes none, there is nothing to keep.
+bool take_access_acl(int descriptor, const HeldFile& file) {
+    const std::optional<std::string> acl = file.attribute(kAccessAcl);
+    if (acl) return fsetxattr(descriptor, kAccessAcl, acl->data(), acl->size(), 0) == 0;
+    return fremovexattr(descriptor, kAccessAcl) == 0 || errno == ENODATA || errno == ENOTSUP;
+}
+
+// The owner, group, mode and ACL of the file that is replaced, or else the mode of any new file. The staged file is
+// never open to anyone whom the saved one shuts out: the group goes first, while the staged file's mode lets nobody
+// else in, then the ACL, which lets in the group, the other users and those it names as the saved file will, and only
+// then the mode, which an ACL's mask and group entry would not narrow if it came first. Where we may not give the owner
+// or the group, it stays ours, as on a file that we made in its place. The mode goes before the owner, while the file
+// is still ours to change. The set-user-ID and set-group-ID bits go only with both the owner and the group, and where
+// they may not, as for a root that may not change another's file, they stay off.
+bool take_attributes(int descriptor, const HeldFile& file) {
+    if (!file.exists()) return fchmod(descriptor, new_file_mode()) == 0;
+    const struct stat replaced = file.status();
     const mode_t mode = replaced.st_mode & ALLPERMS;
-    if (fchmod(descriptor, mode & ~kSetIdBits) != 0) return false;
-    if (fchown(descriptor, replaced.st_uid, replaced.st_gid) != 0) {
-        static_cast<void>(fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid));
-    } else if ((mode & kSetIdBits) != 0) {
+    static_cast<void>(fchown(descriptor, static_cast<uid_t>(-1), replaced.st_gid));
+    if (!take_access_acl(descriptor, file) || fchmod(descriptor, mode & ~kSetIdBits) != 0) return false;
+    if (fchown(descriptor, replaced.st_uid, replaced.st_gid) == 0 && (mode & kSetIdBits) != 0) {
         static_cast<void>(fchmod(descriptor, mode));
     }
     return true;
+}
+
+// As mkstemp makes one, but in the held folder: a name that nobody has, made by this open alone, for us alone.
+Descriptor make_staged(int folder, std::string& name) {
+    constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    constexpr int kMostTries = 100;
+    std::random_device random;
+    std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        for (std::size_t place = name.size() - kStagedSuffix.size(); place < name.size(); ++place) {
+            name[place] = kLetters[letter(random)];
+        }
+        Descriptor made(
+            openat(folder, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR));
+        if (made || errno != EEXIST) return made;
+    }
+    return {};
 }
 
 bool write_all(int descriptor, std::string_view text) {
@@ -143,52 +176,40 @@ void remove_staged_file_on_ending_signals() {
     }
 }
 
-// A symbolic link is followed, not replaced. One to nothing would be replaced, so it is refused.
-StagedFile::StagedFile(const fs::path& file) : file_(fs::weakly_canonical(file)), staged_(file_.string() + ".XXXXXX") {
-    // Any link left in the canonical name is the last one, and leads nowhere; anything else is the file itself.
-    const fs::file_status status = fs::symlink_status(file_);
-    if (fs::is_symlink(status)) {
-        throw std::runtime_error("cannot write " + file.string() + ": a symbolic link to a file that does not exist");
-    }
-    if (fs::exists(status) && !fs::is_regular_file(status)) {
-        throw std::runtime_error("cannot write " + file.string() + ": not a regular file");
-    }
+StagedFile::StagedFile(const HeldFile& file) : file_(file), leaf_(file.leaf() + std::string(kStagedSuffix)) {
     const EndingSignalsHeld held;
-    descriptor_ = mkstemp(staged_.data());
-    if (descriptor_ < 0) fail();
-    staged_now = staged_.c_str();
+    descriptor_ = make_staged(file.folder(), leaf_);
+    if (!descriptor_) file.fail();
+    name_ = {file.folder(), leaf_.c_str()};
+    staged_now = &name_;
 }
 
 StagedFile::~StagedFile() {
     const EndingSignalsHeld held;
-    close(descriptor_);
-    if (!staged_.empty()) std::remove(staged_.c_str());
+    if (!leaf_.empty()) unlinkat(file_.folder(), leaf_.c_str(), 0);
     staged_now = nullptr;
 }
 
 void StagedFile::write(const standin::Node& root) {
-    DescriptorOutput buffer(descriptor_);
+    DescriptorOutput buffer(descriptor_.get());
     std::ostream output(&buffer);
     standin::write_xml(output, root);
-    if (!output.flush() || !take_attributes(descriptor_, file_) || fsync(descriptor_) != 0) fail();
+    if (!output.flush() || !take_attributes(descriptor_.get(), file_) || fsync(descriptor_.get()) != 0) file_.fail();
 }
 
+// Nothing may change between the checks and the rename but what only the kernel could have stopped.
 void StagedFile::commit() {
     const EndingSignalsHeld held;
     struct stat written {};
     struct stat named {};
-    if (fstat(descriptor_, &written) != 0) fail();
-    if (lstat(staged_.c_str(), &named) != 0 || !names_same_file(written, named)) {
-        throw std::runtime_error("cannot write " + file_.string() + ": the staged file " + staged_ +
-                                 " was replaced or removed");
+    if (fstat(descriptor_.get(), &written) != 0) file_.fail();
+    if (fstatat(file_.folder(), leaf_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !names_same_file(written, named)) {
+        file_.refuse("the staged file " + (file_.folder_path() / leaf_).string() + " was replaced or removed");
     }
-    if (std::rename(staged_.c_str(), file_.c_str()) != 0) fail();
+    file_.check_unchanged();
+    if (renameat(file_.folder(), leaf_.c_str(), file_.folder(), file_.leaf().c_str()) != 0) file_.fail();
     staged_now = nullptr;
-    staged_.clear();
-}
-
-void StagedFile::fail() const {
-    throw std::system_error(errno, std::generic_category(), "cannot write " + file_.string());
+    leaf_.clear();
 }
 
 }  // namespace runner

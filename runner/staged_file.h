@@ -1,7 +1,9 @@
 #pragma once
 
-#include <filesystem>
+#include <string>
 
+#include "runner/descriptor.h"
+#include "runner/held_file.h"
 #include "standin/data/node.h"
 
 namespace runner {
@@ -10,11 +12,18 @@ namespace runner {
 // remove the staged file first. One that was ignored when the run started, as under nohup, stays so.
 void remove_staged_file_on_ending_signals();
 
-// A document that is written beside its file, through the descriptor that made it, and takes the file's place, owner
-// and mode only when it is whole and still in its place. Throws std::runtime_error.
+// Where a signal finds the staged file, by its folder's descriptor and its name there.
+struct StagedName {
+    int folder;
+    const char* leaf;
+};
+
+// A document that is written beside the held file, through the descriptor that made it, and takes the held file's
+// place, owner, mode and ACL only when it is whole, still in its place, and the held file is as it was. Throws
+// std::runtime_error.
 class StagedFile {
   public:
-    explicit StagedFile(const std::filesystem::path& file);
+    explicit StagedFile(const HeldFile& file);
     StagedFile(const StagedFile&) = delete;
     StagedFile& operator=(const StagedFile&) = delete;
     ~StagedFile();
@@ -23,11 +32,10 @@ class StagedFile {
     void commit();
 
   private:
-    [[noreturn]] void fail() const;
-
-    std::filesystem::path file_;
-    std::string staged_;
-    int descriptor_ = -1;
+    const HeldFile& file_;
+    std::string leaf_;
+    Descriptor descriptor_;
+    StagedName name_{};
 };
 
 }  // namespace runner

@@ -35,9 +35,10 @@ class StagedFile : public testing::Test {
 
 // Right after it is made, the staged name is turned into a link that leads elsewhere, as a second process could.
 TEST_F(StagedFile, WritesOnlyTheFileThatItMadeAndSavesNothingOnceThatLosesItsName) {
-    const std::string message = "cannot write " + fs::weakly_canonical(device).string() + ": the staged file ";
+    const std::string message = "cannot write " + device.string() + ": the staged file ";
     {
-        runner::StagedFile file(device);
+        const runner::HeldFile held(device);
+        runner::StagedFile file(held);
         const fs::path name = staged();
         ASSERT_FALSE(name.empty());
         fs::remove(name);

@@ -1,10 +1,15 @@
 // The file that a save stages beside the device, where another user may write the folder.
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "runner/staged_file.h"
+#include "staged_file/signal_on_create.h"
 #include "standin/data/tree.h"
+#include "standin/data/xml.h"
 #include "support/scratch_folder.h"
 
 namespace test {
@@ -52,6 +57,40 @@ TEST_F(StagedFile, WritesOnlyTheFileThatItMadeAndSavesNothingOnceThatLosesItsNam
     EXPECT_FALSE(fs::is_symlink(device));
     EXPECT_EQ(folder.read(device), "before");
     EXPECT_TRUE(staged().empty());
+}
+
+// The document is handed to the file a buffer at a time, and no byte may go missing where one buffer ends.
+TEST_F(StagedFile, SavesALargeDocumentAsItsWriterGivesIt) {
+    constexpr int kAddresses = 4096;
+    standin::Tree large{"data"};
+    for (int index = 0; index < kAddresses; ++index) {
+        large.append_leaf(large.root(), "address",
+                          "10.0." + std::to_string(index / 256) + "." + std::to_string(index % 256));
+    }
+    std::ostringstream written;
+    standin::write_xml(written, large.root());
+    ASSERT_GT(written.str().size(), 4U * BUFSIZ);
+    {
+        const runner::HeldFile held(device);
+        runner::StagedFile file(held);
+        file.write(large.root());
+        file.commit();
+    }
+    EXPECT_EQ(folder.read(device), written.str());
+}
+
+// A Ctrl-C or a kill may land as soon as the staged file exists, before the run has noted it down.
+TEST_F(StagedFile, ASignalThatComesAsSoonAsItIsMadeRemovesIt) {
+    EXPECT_EXIT(
+        {
+            runner::remove_staged_file_on_ending_signals();
+            const runner::HeldFile held(device);
+            signal_on_create = SIGTERM;
+            const runner::StagedFile file(held);
+        },
+        testing::KilledBySignal(SIGTERM), "");
+    EXPECT_TRUE(staged().empty());
+    EXPECT_EQ(folder.read(device), "before");
 }
 
 }  // namespace

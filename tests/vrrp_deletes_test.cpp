@@ -56,6 +56,25 @@ TEST_P(VrrpLevels, ADeleteTakesTheGroupsBelowItAndNoOthers) {
     }
 }
 
+// A router refuses to delete what it lacks. Only a client's delete of a `vrrp` says that the groups are there, so
+// only it deletes them; a remove of a `vrrp`, or the delete of the address that holds it, removes them.
+TEST_P(VrrpLevels, TheFamilysGroupsAreDeletedOnlyWhenAVrrpIsDeleted) {
+    const std::vector<std::pair<std::string, std::string>> entries_and_operations = {
+        {address("$P", "vrrp!delete"), "!delete"},
+        {address("$P", "vrrp!remove"), "!remove"},
+        {address("$S", "vrrp!delete") + address("$P", "vrrp!remove"), "!delete"},
+        {"address!delete{ip=$P}", "!remove"},
+    };
+    for (const auto& [entries, operation] : entries_and_operations) {
+        Router router;
+        router.edit(on(kPort, GetParam()(all_addresses())));
+        EXPECT_THAT(router.edit(GetParam()(on(kPort, addresses(entries)))),
+                    testing::HasSubstr(GetParam()(std::string("vrrp{interfaces{interface{interface-name=") + kPort +
+                                                  " $F" + operation + "}}}")))
+            << GetParam()(entries);
+    }
+}
+
 TEST_P(VrrpLevels, AReplaceLeavesExactlyWhatItNames) {
     for (const std::string& groups : {full_group(), group(1, "virtual-address=$V1"), group(1, "virtual-address=$V2")}) {
         const std::string content = addresses(address("$P", vrrp(groups)));

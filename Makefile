@@ -5,7 +5,7 @@ CLANG_PACKAGES := clang clang-format clang-tidy libclang-rt-dev
 BENCH_PACKAGES := libxml2-utils
 
 FUZZ_SECONDS ?= 600
-JOBS ?= $(shell nproc)
+JOBS ?= $(or $(CMAKE_BUILD_PARALLEL_LEVEL),$(shell nproc))
 
 SOURCES = $(shell find bench generator platform plugin runner tests -name '*.cpp' -o -name '*.h')
 CTEST := ctest --output-on-failure --no-tests=error --parallel $(JOBS)

@@ -31,8 +31,8 @@ constexpr int kEndedBySignalStatus = 128;
 
 constexpr mode_t kSetIdBits = S_ISUID | S_ISGID;
 
-// What the staged file's name adds to the held file's, as mkstemp's template does.
-constexpr std::string_view kStagedSuffix = ".XXXXXX";
+// What the staged file's name adds to the held file's, after a dot, as mkstemp's template does.
+constexpr std::size_t kStagedLetters = 6;
 
 // The staged file of this run, if it has one, for a signal to remove. A run stages one file at most.
 std::atomic<const StagedName*> staged_now = nullptr;
@@ -115,7 +115,7 @@ Descriptor make_staged(int folder, std::string& name) {
     std::random_device random;
     std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
     for (int tries = 0; tries < kMostTries; ++tries) {
-        for (std::size_t place = name.size() - kStagedSuffix.size(); place < name.size(); ++place) {
+        for (std::size_t place = name.size() - kStagedLetters; place < name.size(); ++place) {
             name[place] = kLetters[letter(random)];
         }
         Descriptor made(
@@ -176,7 +176,8 @@ void remove_staged_file_on_ending_signals() {
     }
 }
 
-StagedFile::StagedFile(const HeldFile& file) : file_(file), leaf_(file.leaf() + std::string(kStagedSuffix)) {
+StagedFile::StagedFile(const HeldFile& file)
+    : file_(file), leaf_(file.leaf() + "." + std::string(kStagedLetters, 'X')) {
     const EndingSignalsHeld held;
     descriptor_ = make_staged(file.folder(), leaf_);
     if (!descriptor_) file.fail();

@@ -46,6 +46,7 @@ TEST_F(StagedFile, WritesOnlyTheFileThatItMadeAndSavesNothingOnceThatLosesItsNam
         runner::StagedFile file(held);
         const fs::path name = staged();
         ASSERT_FALSE(name.empty());
+        EXPECT_THAT(name.filename().string(), testing::MatchesRegex("device\\.xml\\.[A-Za-z0-9]{6}"));
         fs::remove(name);
         fs::create_symlink(target, name);
 

@@ -74,14 +74,16 @@ RunnerOnAPipe::~RunnerOnAPipe() {
 
 bool RunnerOnAPipe::wait_for_output() const {
     for (int held = 0; ioctl(output_, FIONREAD, &held) == 0 && held == 0;) {
-        siginfo_t ended{};
-        if (waitid(P_PID, static_cast<id_t>(runner_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-            ended.si_pid == runner_) {
-            return false;
-        }
+        if (has_ended()) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+bool RunnerOnAPipe::has_ended() const {
+    siginfo_t ended{};
+    return waitid(P_PID, static_cast<id_t>(runner_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           ended.si_pid == runner_;
 }
 
 void RunnerOnAPipe::send(int signal) const {

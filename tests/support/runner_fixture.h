@@ -52,6 +52,9 @@ class RunnerOnAPipe {
     // False if the runner ended first.
     bool wait_for_output() const;
 
+    // True once the runner has ended, though it is not yet waited for.
+    bool has_ended() const;
+
     // To the runner itself, which a launcher such as unshare --fork starts as its only child.
     void send(int signal) const;
 

@@ -89,13 +89,13 @@ bool take_access_acl(int descriptor, const HeldFile& file) {
     return fremovexattr(descriptor, kAccessAcl) == 0 || errno == ENODATA || errno == ENOTSUP;
 }
 
-// The owner, group, mode and ACL of the file that is replaced, or else the mode of any new file. The staged file is
-// never open to anyone whom the saved one shuts out: the group goes first, while the staged file's mode lets nobody
-// else in, then the ACL, which lets in the group, the other users and those it names as the saved file will, and only
-// then the mode, which an ACL's mask and group entry would not narrow if it came first. Where we may not give the owner
-// or the group, it stays ours, as on a file that we made in its place. The mode goes before the owner, while the file
-// is still ours to change. The set-user-ID and set-group-ID bits go only with both the owner and the group, and where
-// they may not, as for a root that may not change another's file, they stay off.
+// The owner, group, mode and ACL of the file that is replaced, or else the mode of any new file. No step lets in anyone
+// whom the saved file shuts out: the group goes first, while the mode lets in only us; then the ACL, which brings the
+// mode's group and other bits along with the users and groups that it names; then the mode, which alone would let in
+// the whole group where the ACL lets in fewer. The mode goes before the owner, while the file is still ours to change.
+// Where we may not give the owner or the group, it stays ours, as on a file that we made in its place. The set-user-ID
+// and set-group-ID bits go only with both the owner and the group, and where they may not, as for a root that may not
+// change another's file, they stay off.
 bool take_attributes(int descriptor, const HeldFile& file) {
     if (!file.exists()) return fchmod(descriptor, new_file_mode()) == 0;
     const struct stat replaced = file.status();

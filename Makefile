@@ -1,6 +1,6 @@
 # A thin front for the CMake presets. Each target installs the Debian packages that it lacks.
 
-BUILD_PACKAGES := g++ cmake ninja-build libxml2-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
+BUILD_PACKAGES := g++ cmake ninja-build libxml2-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev acl
 CLANG_PACKAGES := clang clang-format clang-tidy libclang-rt-dev
 BENCH_PACKAGES := libxml2-utils
 

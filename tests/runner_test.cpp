@@ -1,15 +1,24 @@
 // The contract of ifip-map, as a shell sees it.
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <grp.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <string_view>
+#include <system_error>
 
 #include "platform/namespaces.h"
 #include "support/notation.h"
@@ -401,17 +410,21 @@ TEST_F(Runner, WithoutDevNullAClosedStreamEndsTheRunWithItsReason) {
     }
 }
 
+// The users and groups of the tests that save another's file, which need not be known to the system.
+constexpr uid_t kUser = 1234;
+constexpr gid_t kUsersGroup = 1234;
+constexpr gid_t kSharedGroup = 2345;
+
+// A root that may not change a file that it has given away, nor another's.
+constexpr const char* kAsLimitedRoot = "setpriv --bounding-set=-fowner";
+
 // Root gives the file back to its owner. Another user gives it the group where they are in it, and otherwise keeps
 // it as their own, as they would a file that they made in its place. The set-user-ID and set-group-ID bits stay only
 // with both the owner and the group, and a root that may not change another's file saves all the same.
 TEST_F(Runner, ASaveKeepsTheOwnerGroupAndModeOfItsFileWhereItMay) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
-    constexpr uid_t kUser = 1234;
-    constexpr gid_t kUsersGroup = 1234;
-    constexpr gid_t kSharedGroup = 2345;
     const std::string as_user =
         "setpriv --reuid=" + std::to_string(kUser) + " --regid=" + std::to_string(kUsersGroup) + " ";
-    const std::string as_limited_root = "setpriv --bounding-set=-fowner";
     constexpr mode_t kMode = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
     constexpr mode_t kSetId = S_ISUID | S_ISGID;
     constexpr mode_t kProgram = S_IRWXU | S_IRWXG | S_IROTH | S_IXOTH;
@@ -434,8 +447,8 @@ TEST_F(Runner, ASaveKeepsTheOwnerGroupAndModeOfItsFileWhereItMay) {
              {"", kUser, kSharedGroup, kSetId | kProgram, kUser, kSharedGroup, kSetId | kProgram},
              {as_user + "--groups=" + std::to_string(kSharedGroup), 0, kSharedGroup, kMode, kUser, kSharedGroup, kMode},
              {as_user + "--clear-groups", 0, kSharedGroup, kSetId | kProgram, kUser, kUsersGroup, kProgram},
-             {as_limited_root, kUser, kSharedGroup, kMode, kUser, kSharedGroup, kMode},
-             {as_limited_root, kUser, kSharedGroup, kSetId | kProgram, kUser, kSharedGroup, kProgram},
+             {kAsLimitedRoot, kUser, kSharedGroup, kMode, kUser, kSharedGroup, kMode},
+             {kAsLimitedRoot, kUser, kSharedGroup, kSetId | kProgram, kUser, kSharedGroup, kProgram},
          }) {
         const fs::path saved = folder() / "saved.xml";
         write("saved.xml", before);
@@ -451,6 +464,227 @@ TEST_F(Runner, ASaveKeepsTheOwnerGroupAndModeOfItsFileWhereItMay) {
         EXPECT_EQ(attributes.st_gid, saved_group) << launcher;
         EXPECT_EQ(attributes.st_mode & ALLPERMS, saved_mode) << launcher << " " << std::oct << mode;
     }
+}
+
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+
+// Where a file system keeps no ACL, it says so to any question about one.
+bool keeps_acls(const fs::path& file) {
+    return getxattr(file.c_str(), kAccessAcl, nullptr, 0) >= 0 || errno != EOPNOTSUPP;
+}
+
+// The access ACL of a file as the file system keeps it, or nothing where the file has only its mode.
+std::string access_acl(const fs::path& file) {
+    constexpr std::size_t kLargest = 1024;
+    std::string acl(kLargest, '\0');
+    const ssize_t size = getxattr(file.c_str(), kAccessAcl, acl.data(), acl.size());
+    const int failure = size < 0 ? errno : 0;
+    EXPECT_TRUE(failure == 0 || failure == ENODATA) << file << ": " << std::strerror(failure);
+    acl.resize(failure == 0 ? static_cast<std::size_t>(size) : 0);
+    return acl;
+}
+
+// setfacl takes its options in their order, so that "-b -m ENTRY" leaves the mode's ACL and that entry alone.
+int setfacl(const std::string& options, const fs::path& file) {
+    return std::system(("setfacl " + options + " '" + file.string() + "'").c_str());
+}
+
+// The saved file is open to whom its file was open, and to no one else: it keeps the file's access ACL, and takes
+// none from the folder's default ACL, which is for new files. The ACL goes onto the staged file before a root that
+// may not change another's file gives it away.
+TEST_F(Runner, ASaveKeepsTheAclOfItsFileAndTakesNoneFromTheFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    if (!keeps_acls(folder())) GTEST_SKIP() << "this file system keeps no ACL";
+    constexpr mode_t kReadable = S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH;
+    constexpr mode_t kGroupReadable = S_IRUSR | S_IWUSR | S_IRGRP;
+    const fs::path saved = folder() / "saved.xml";
+    const std::string before = read("two-addresses.xml");
+
+    // An entry of the file's access ACL, or of the folder's default ACL.
+    struct Case {
+        std::string launcher;
+        uid_t owner;
+        mode_t mode;
+        std::string entry;
+        std::string inherited;
+    };
+    for (const auto& [launcher, owner, mode, entry, inherited] : std::vector<Case>{
+             {"", 0, kReadable, "u:1234:---", ""},
+             {"", 0, kGroupReadable, "u:1234:r--", ""},
+             {"", 0, kGroupReadable, "", "u:1234:r--"},
+             {kAsLimitedRoot, kUser, kGroupReadable, "u:3456:r--", ""},
+             {kAsLimitedRoot, kUser, kGroupReadable, "", "u:3456:r--"},
+         }) {
+        SCOPED_TRACE(testing::Message() << launcher << " owner " << owner << " " << entry << " default " << inherited);
+        write("saved.xml", before);
+        ASSERT_EQ(chown(saved.c_str(), owner, kSharedGroup), 0);
+        ASSERT_EQ(chmod(saved.c_str(), mode), 0);
+        ASSERT_EQ(setfacl(entry.empty() ? "-b" : "-b -m " + entry, saved), 0);
+        ASSERT_EQ(setfacl(inherited.empty() ? "-k" : "-d -m " + inherited, folder()), 0);
+        const std::string acl = access_acl(saved);
+
+        const Outcome outcome = run("edit --device saved.xml --save saved.xml delete-primary.xml", ":", launcher);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(access_acl(saved), acl);
+        struct stat attributes {};
+        ASSERT_EQ(stat(saved.c_str(), &attributes), 0);
+        EXPECT_EQ(attributes.st_mode & ALLPERMS, mode) << std::oct << mode;
+    }
+
+    ASSERT_EQ(setfacl("-d -m u:1234:r--", folder()), 0);
+    ASSERT_EQ(run("edit --device saved.xml --save new.xml delete-primary.xml").status, 0);
+    EXPECT_NE(access_acl(folder() / "new.xml"), "") << "a new file takes the folder's default ACL, as any does";
+}
+
+// Another user, who watches a folder and tries to open each file staged there for a device, over and over from the
+// moment that its name appears until it goes, with no right but their own. A watcher in trouble is ended, and one
+// whose test has ended ends itself.
+class StagedFileWatcher {
+  public:
+    struct Counts {
+        int seen = 0;
+        int opened = 0;
+    };
+
+    StagedFileWatcher(const fs::path& device, uid_t user, gid_t group);
+    StagedFileWatcher(const StagedFileWatcher&) = delete;
+    StagedFileWatcher& operator=(const StagedFileWatcher&) = delete;
+    ~StagedFileWatcher();
+
+    // False if it could not start watching.
+    bool watching() const;
+
+    // Nothing if it failed or did not answer in time.
+    std::optional<Counts> stop();
+
+  private:
+    [[noreturn]] static void watch(const fs::path& device, uid_t user, gid_t group, int stop, int reports);
+    static bool opens_before_it_goes(const fs::path& file, int stop);
+    bool report(void* into, std::size_t size) const;
+
+    pid_t watcher_ = -1;
+    int stop_ = -1;     // closed to stop it
+    int reports_ = -1;  // a byte once it watches, then its counts
+};
+
+StagedFileWatcher::StagedFileWatcher(const fs::path& device, uid_t user, gid_t group) {
+    std::array<int, 2> stop{};
+    std::array<int, 2> reports{};
+    if (pipe2(stop.data(), O_CLOEXEC) != 0 || pipe2(reports.data(), O_CLOEXEC) != 0) {
+        throw std::system_error(errno, std::generic_category(), "pipe2");
+    }
+    watcher_ = fork();
+    if (watcher_ < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (watcher_ == 0) {
+        close(stop[1]);
+        close(reports[0]);
+        try {
+            watch(device, user, group, stop[0], reports[1]);
+        } catch (...) {
+            _exit(EXIT_FAILURE);
+        }
+    }
+    close(stop[0]);
+    close(reports[1]);
+    stop_ = stop[1];
+    reports_ = reports[0];
+}
+
+StagedFileWatcher::~StagedFileWatcher() {
+    if (watcher_ > 0) {
+        kill(watcher_, SIGKILL);
+        waitpid(watcher_, nullptr, 0);
+    }
+    if (stop_ >= 0) close(stop_);
+    close(reports_);
+}
+
+bool StagedFileWatcher::watching() const {
+    char ready = 0;
+    return report(&ready, 1);
+}
+
+std::optional<StagedFileWatcher::Counts> StagedFileWatcher::stop() {
+    close(stop_);
+    stop_ = -1;
+    Counts counts;
+    const bool answered = report(&counts, sizeof counts);
+    if (!answered) kill(watcher_, SIGKILL);
+    int status = 0;
+    waitpid(watcher_, &status, 0);
+    watcher_ = -1;
+    if (!answered || !WIFEXITED(status) || WEXITSTATUS(status) != EXIT_SUCCESS) return std::nullopt;
+    return counts;
+}
+
+bool StagedFileWatcher::report(void* into, std::size_t size) const {
+    constexpr int kPatienceMilliseconds = 10'000;
+    pollfd reported{reports_, POLLIN, 0};
+    return poll(&reported, 1, kPatienceMilliseconds) == 1 && ::read(reports_, into, size) == static_cast<ssize_t>(size);
+}
+
+// Ends once the test closes its end of the stop pipe, as it does by ending too.
+void StagedFileWatcher::watch(const fs::path& device, uid_t user, gid_t group, int stop, int reports) {
+    const bool dropped =
+        setgroups(0, nullptr) == 0 && setresgid(group, group, group) == 0 && setresuid(user, user, user) == 0;
+    const int events = dropped ? inotify_init1(IN_CLOEXEC) : -1;
+    if (events < 0 || inotify_add_watch(events, device.parent_path().c_str(), IN_CREATE | IN_MOVED_TO) < 0 ||
+        ::write(reports, "", 1) != 1) {
+        _exit(EXIT_FAILURE);
+    }
+    const std::string staged_prefix = device.filename().string() + ".";
+    Counts counts;
+    std::array<pollfd, 2> waiting{{{events, POLLIN, 0}, {stop, POLLIN, 0}}};
+    alignas(inotify_event) std::array<char, BUFSIZ> buffer{};
+    while (poll(waiting.data(), waiting.size(), -1) > 0 && waiting[1].revents == 0) {
+        const ssize_t size = ::read(events, buffer.data(), buffer.size());
+        for (ssize_t at = 0; at < size;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            if (event->len == 0 || !std::string_view(event->name).starts_with(staged_prefix)) continue;
+            ++counts.seen;
+            if (opens_before_it_goes(device.parent_path() / event->name, stop)) ++counts.opened;
+        }
+    }
+    _exit(::write(reports, &counts, sizeof counts) == sizeof counts ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+bool StagedFileWatcher::opens_before_it_goes(const fs::path& file, int stop) {
+    constexpr int kTriesBetweenLooksAtStop = 1000;
+    for (int tries = 1;; ++tries) {
+        const int opened = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (opened >= 0) {
+            close(opened);
+            return true;
+        }
+        if (errno != EACCES) return false;
+        pollfd stopped{stop, POLLIN, 0};
+        if (tries % kTriesBetweenLooksAtStop == 0 && poll(&stopped, 1, 0) != 0) return false;
+    }
+}
+
+// The staged file is never open to a user whom the saved file shuts out, not for an instant, however fast they try.
+// Each save replaces a device that shuts the user out, whatever the save before it kept.
+TEST_F(Runner, AUserWhomTheAclShutsOutNeverOpensAStagedFile) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can watch as another user";
+    if (!keeps_acls(folder())) GTEST_SKIP() << "this file system keeps no ACL";
+    constexpr int kSaves = 200;
+    const fs::path device = folder() / "device.xml";
+    ASSERT_EQ(chmod(device.c_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH), 0);
+    ASSERT_EQ(setfacl("-b -m u:1234:---", device), 0);
+    const std::string shut_out = access_acl(device);
+    fs::permissions(folder(), fs::perms::all);
+
+    StagedFileWatcher watcher(device, kUser, kUsersGroup);
+    ASSERT_TRUE(watcher.watching());
+    for (int save = 0; save < kSaves; ++save) {
+        ASSERT_EQ(setxattr(device.c_str(), kAccessAcl, shut_out.data(), shut_out.size(), 0), 0);
+        ASSERT_EQ(run("edit --device two-addresses.xml --save device.xml delete-primary.xml").status, 0);
+    }
+    const std::optional<StagedFileWatcher::Counts> counts = watcher.stop();
+    ASSERT_TRUE(counts) << "the watcher failed";
+    EXPECT_EQ(counts->seen, kSaves);
+    EXPECT_EQ(counts->opened, 0) << "staged files opened, of " << counts->seen;
 }
 
 // Its edit is longer than a pipe holds. So once the first of it is there, the runner has staged the device, and it

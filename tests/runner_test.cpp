@@ -663,28 +663,44 @@ bool StagedFileWatcher::opens_before_it_goes(const fs::path& file, int stop) {
     }
 }
 
-// The staged file is never open to a user whom the saved file shuts out, not for an instant, however fast they try.
-// Each save replaces a device that shuts the user out, whatever the save before it kept.
-TEST_F(Runner, AUserWhomTheAclShutsOutNeverOpensAStagedFile) {
+// The staged file is never open to a user whom the saved file shuts out, not for an instant, however fast they try:
+// neither one whom its ACL names, nor one in the group of the run, which the staged file has until it is given the
+// device's. Each save replaces a device that shuts the user out, whatever the save before it kept.
+TEST_F(Runner, AUserWhomTheSavedFileShutsOutNeverOpensAStagedFile) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can watch as another user";
     if (!keeps_acls(folder())) GTEST_SKIP() << "this file system keeps no ACL";
     constexpr int kSaves = 200;
     const fs::path device = folder() / "device.xml";
-    ASSERT_EQ(chmod(device.c_str(), S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH), 0);
-    ASSERT_EQ(setfacl("-b -m u:1234:---", device), 0);
-    const std::string shut_out = access_acl(device);
     fs::permissions(folder(), fs::perms::all);
+    struct Case {
+        mode_t mode;
+        gid_t group;
+        std::string entry;
+        gid_t watchers_group;
+    };
+    for (const auto& [mode, group, entry, watchers_group] : std::vector<Case>{
+             {S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH, 0, "u:1234:---", kUsersGroup},
+             {S_IRUSR | S_IWUSR | S_IRGRP, kSharedGroup, "", getegid()},
+         }) {
+        SCOPED_TRACE(testing::Message() << std::oct << mode << " " << entry);
+        ASSERT_EQ(setfacl(entry.empty() ? "-b" : "-b -m " + entry, device), 0);
+        const std::string acl = access_acl(device);
+        const auto restore = [&] {
+            return chown(device.c_str(), 0, group) == 0 && chmod(device.c_str(), mode) == 0 &&
+                   (acl.empty() || setxattr(device.c_str(), kAccessAcl, acl.data(), acl.size(), 0) == 0);
+        };
 
-    StagedFileWatcher watcher(device, kUser, kUsersGroup);
-    ASSERT_TRUE(watcher.watching());
-    for (int save = 0; save < kSaves; ++save) {
-        ASSERT_EQ(setxattr(device.c_str(), kAccessAcl, shut_out.data(), shut_out.size(), 0), 0);
-        ASSERT_EQ(run("edit --device two-addresses.xml --save device.xml delete-primary.xml").status, 0);
+        StagedFileWatcher watcher(device, kUser, watchers_group);
+        ASSERT_TRUE(watcher.watching());
+        for (int save = 0; save < kSaves; ++save) {
+            ASSERT_TRUE(restore());
+            ASSERT_EQ(run("edit --device two-addresses.xml --save device.xml delete-primary.xml").status, 0);
+        }
+        const std::optional<StagedFileWatcher::Counts> counts = watcher.stop();
+        ASSERT_TRUE(counts) << "the watcher failed";
+        EXPECT_EQ(counts->seen, kSaves);
+        EXPECT_EQ(counts->opened, 0) << "staged files opened, of " << counts->seen;
     }
-    const std::optional<StagedFileWatcher::Counts> counts = watcher.stop();
-    ASSERT_TRUE(counts) << "the watcher failed";
-    EXPECT_EQ(counts->seen, kSaves);
-    EXPECT_EQ(counts->opened, 0) << "staged files opened, of " << counts->seen;
 }
 
 // Its edit is longer than a pipe holds. So once the first of it is there, the runner has staged the device, and it

@@ -708,14 +708,7 @@ TEST_F(Runner, AUserWhomTheSavedFileShutsOutNeverOpensAStagedFile) {
 class InterruptedSave : public Runner {
   protected:
     void SetUp() override {
-        constexpr int kSubinterfaces = 1000;
-        std::string entries;
-        for (int index = 1; index <= kSubinterfaces; ++index) {
-            entries += "interface-configuration{interface-name=Ethernet0/1." + std::to_string(index) + "} ";
-        }
-        before = to_xml("data{interface-configurations{" + entries + "}}", standin::Side::native);
-        write("large.xml", before);
-        write("delete-all.xml", to_xml("interfaces!delete", standin::Side::openconfig));
+        before = write_large_device();
         ASSERT_EQ(run("edit --device large.xml --save edited.xml delete-all.xml").status, 0);
         edited = read("edited.xml");
         files_ = file_count() + 1;  // with saved.xml

@@ -79,15 +79,7 @@ class HeldSave : public Runner {
         other = read("other.xml");
         ASSERT_NE(other.size(), before.size()) << "a rewrite of the same size might change nothing that a stat shows";
 
-        // Its edit is longer than a pipe holds, so the run stays between its write and its rename until the test
-        // reads.
-        std::string entries;
-        for (int index = 1; index <= 1000; ++index) {
-            entries += "interface-configuration{interface-name=Ethernet0/1." + std::to_string(index) + "} ";
-        }
-        large = to_xml("data{interface-configurations{" + entries + "}}", standin::Side::native);
-        write("large.xml", large);
-        write("delete-all.xml", to_xml("interfaces!delete", standin::Side::openconfig));
+        large = write_large_device();
         ASSERT_EQ(run("edit --device large.xml --save large-edited.xml delete-all.xml").status, 0);
         large_edited = read("large-edited.xml");
         write("errors", "");

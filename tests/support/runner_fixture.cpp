@@ -16,6 +16,8 @@
 #include <system_error>
 #include <thread>
 
+#include "support/notation.h"
+
 namespace test {
 
 namespace fs = std::filesystem;
@@ -30,6 +32,18 @@ Outcome Runner::run(const std::string& arguments, const std::string& shell_setup
 }
 
 std::ptrdiff_t Runner::file_count() const { return std::distance(fs::directory_iterator(folder()), {}); }
+
+std::string Runner::write_large_device() const {
+    constexpr int kSubinterfaces = 1000;
+    std::string entries;
+    for (int index = 1; index <= kSubinterfaces; ++index) {
+        entries += "interface-configuration{interface-name=Ethernet0/1." + std::to_string(index) + "} ";
+    }
+    const std::string device = to_xml("data{interface-configurations{" + entries + "}}", standin::Side::native);
+    write("large.xml", device);
+    write("delete-all.xml", to_xml("interfaces!delete", standin::Side::openconfig));
+    return device;
+}
 
 void Runner::run_a_copy_of_the_runner() {
     fs::create_directories(folder() / "bin");

@@ -31,6 +31,11 @@ class Runner : public testing::Test {
     const std::filesystem::path& folder() const { return folder_.path(); }
     std::ptrdiff_t file_count() const;
 
+    // In large.xml a device of many subinterfaces, and in delete-all.xml an edit that deletes them all. The native edit
+    // is longer than a pipe holds, so a run that prints it into a pipe not yet read waits between its write and its
+    // rename. Gives the device.
+    std::string write_large_device() const;
+
     // For another user, who may not reach the build tree: the runner and the plug-in beside it, as they install.
     void run_a_copy_of_the_runner();
 

@@ -93,7 +93,7 @@ struct stat HeldFile::status() const {
 }
 
 // A descriptor that holds a file without opening it gives no attributes itself, but its entry in /proc leads to the
-// very file.
+// very file. The attribute is asked for again where it grew between the question of its size and its reading.
 std::optional<std::string> HeldFile::attribute(const char* key) const {
     const std::string file = "/proc/self/fd/" + std::to_string(place_.file.get());
     for (;;) {
@@ -107,7 +107,7 @@ std::optional<std::string> HeldFile::attribute(const char* key) const {
             }
         }
         if (errno == ENODATA || errno == ENOTSUP) return std::nullopt;
-        if (errno != ERANGE) fail();  // which means that it grew in between
+        if (errno != ERANGE) fail();
     }
 }
 

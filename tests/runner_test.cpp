@@ -685,15 +685,15 @@ TEST_F(Runner, AUserWhomTheSavedFileShutsOutNeverOpensAStagedFile) {
         SCOPED_TRACE(testing::Message() << std::oct << mode << " " << entry);
         ASSERT_EQ(setfacl(entry.empty() ? "-b" : "-b -m " + entry, device), 0);
         const std::string acl = access_acl(device);
-        const auto restore = [&] {
-            return chown(device.c_str(), 0, group) == 0 && chmod(device.c_str(), mode) == 0 &&
-                   (acl.empty() || setxattr(device.c_str(), kAccessAcl, acl.data(), acl.size(), 0) == 0);
-        };
 
         StagedFileWatcher watcher(device, kUser, watchers_group);
         ASSERT_TRUE(watcher.watching());
         for (int save = 0; save < kSaves; ++save) {
-            ASSERT_TRUE(restore());
+            ASSERT_EQ(chown(device.c_str(), 0, group), 0);
+            ASSERT_EQ(chmod(device.c_str(), mode), 0);
+            if (!acl.empty()) {
+                ASSERT_EQ(setxattr(device.c_str(), kAccessAcl, acl.data(), acl.size(), 0), 0);
+            }
             ASSERT_EQ(run("edit --device two-addresses.xml --save device.xml delete-primary.xml").status, 0);
         }
         const std::optional<StagedFileWatcher::Counts> counts = watcher.stop();

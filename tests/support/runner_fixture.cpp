@@ -39,7 +39,7 @@ std::string Runner::write_large_device() const {
     for (int index = 1; index <= kSubinterfaces; ++index) {
         entries += "interface-configuration{interface-name=Ethernet0/1." + std::to_string(index) + "} ";
     }
-    const std::string device = to_xml("data{interface-configurations{" + entries + "}}", standin::Side::native);
+    std::string device = to_xml("data{interface-configurations{" + entries + "}}", standin::Side::native);
     write("large.xml", device);
     write("delete-all.xml", to_xml("interfaces!delete", standin::Side::openconfig));
     return device;

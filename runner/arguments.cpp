@@ -38,9 +38,8 @@ std::optional<Arguments> parse_arguments(int argc, char** argv) {
     CLI::App app("Runs one OpenConfig request through the interface-IP mapping plug-in, off the router.", "ifip-map");
     app.require_subcommand(1);
     app.footer(
-        "A REQUEST, FILTER or --device of \"-\" is standard input.\nExit status: 0 done, 1 refused by the plug-in, 2 "
-        "wrong usage, input or "
-        "output.");
+        "A REQUEST, FILTER or --device of \"-\" is standard input.\n"
+        "Exit status: 0 done, 1 refused by the plug-in, 2 wrong usage, input or output.");
 
     CLI::App& edit = add_command(app, arguments, Command::edit, "edit", "Print the native edit for an OpenConfig edit");
     add_file(edit, "--save", arguments.save, "Also apply the edit, and write the device that results");

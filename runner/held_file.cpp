@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 // As many as the kernel follows in one look-up.
 constexpr int kMostLinks = 40;
 
-bool same_file(const struct stat& one, const struct stat& other) {
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
 bool same_time(const struct timespec& one, const struct timespec& other) {
     return one.tv_sec == other.tv_sec && one.tv_nsec == other.tv_nsec;
 }
@@ -34,6 +30,10 @@ bool unchanged(const struct stat& now, const struct stat& before) {
 }
 
 }  // namespace
+
+bool same_file(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
 
 HeldFile::HeldFile(fs::path name) : name_(std::move(name)), place_(find()) {}
 
@@ -118,7 +118,7 @@ void HeldFile::check_unchanged() const {
     if (!same_place || (exists() && (!now.file || !same_file(now.file_status, place_.file_status)))) {
         refuse("it was moved, replaced or removed while the edit ran");
     }
-    if (exists() && !unchanged(status(), place_.file_status)) refuse("it changed while the edit ran");
+    if (exists() && !unchanged(now.file_status, place_.file_status)) refuse("it changed while the edit ran");
 }
 
 void HeldFile::refuse(const std::string& reason) const {

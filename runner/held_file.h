@@ -10,6 +10,9 @@
 
 namespace runner {
 
+// Whether the two are one file: the same inode of the same device.
+bool same_file(const struct stat& one, const struct stat& other);
+
 // What the name of a file to save leads to when the run starts: the folder that holds it, and the file there, if
 // there is one. A run may wait long for its request, and whoever may write the folder may change the name meanwhile;
 // holding both from the start, the save replaces only the file that it began with, in the folder that held it.
@@ -22,7 +25,6 @@ class HeldFile {
   public:
     explicit HeldFile(std::filesystem::path name);
 
-    const std::filesystem::path& name() const { return name_; }
     int folder() const { return place_.folder.get(); }
     // The folder as the name found it, for messages about what lies in it.
     const std::filesystem::path& folder_path() const { return place_.folder_path; }

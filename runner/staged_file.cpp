@@ -158,10 +158,6 @@ class DescriptorOutput : public std::streambuf {
     std::array<char, BUFSIZ> buffer_{};
 };
 
-bool names_same_file(const struct stat& one, const struct stat& other) {
-    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
-}
-
 }  // namespace
 
 void remove_staged_file_on_ending_signals() {
@@ -204,7 +200,7 @@ void StagedFile::commit() {
     struct stat written {};
     struct stat named {};
     if (fstat(descriptor_.get(), &written) != 0) file_.fail();
-    if (fstatat(file_.folder(), leaf_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !names_same_file(written, named)) {
+    if (fstatat(file_.folder(), leaf_.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !same_file(written, named)) {
         file_.refuse("the staged file " + (file_.folder_path() / leaf_).string() + " was replaced or removed");
     }
     file_.check_unchanged();

@@ -3,12 +3,16 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "runner/descriptor.h"
 
 namespace runner {
+
+// Who may read a file: the owner, group and other of its mode, and any user or group named besides.
+inline constexpr const char* kAccessAcl = "system.posix_acl_access";
 
 // Whether the two are one file: the same inode of the same device.
 bool same_file(const struct stat& one, const struct stat& other);
@@ -33,12 +37,18 @@ class HeldFile {
     bool exists() const { return static_cast<bool>(place_.file); }
     // The held file's owner, group and mode as they are now. It must exist.
     struct stat status() const;
-    // The held file's extended attribute, whole, or none where it has none or its file system takes none.
-    std::optional<std::string> attribute(const char* key) const;
+    // The held file's access ACL, whole, or none where it has none or its file system keeps none. It must exist.
+    std::optional<std::string> access_acl() const;
 
+    // Holds off the other saves of this file from their last check to the end of their rename, while the descriptor
+    // that it gives is open. Where another process holds the file's lock for longer than a short wait, throws; where
+    // the file cannot be locked, as by a user who may replace it but not read it, gives none.
+    Descriptor lock() const;
     // Throws unless the name still leads to the held file, unchanged since the run started, or to no file where
     // there was none.
     void check_unchanged() const;
+    // Puts the staged file, a name in the held folder, in the held file's place.
+    void replace_with(const std::string& staged) const;
 
     // Say why the file cannot be written: the error that the last call left, or the reason given.
     [[noreturn]] void fail() const;
@@ -56,6 +66,9 @@ class HeldFile {
 
     Place find() const;
     Place open_folder_of(const std::filesystem::path& path) const;
+    // The held file opened for reading, or none where it cannot be, or the name no longer leads to it.
+    Descriptor open_itself() const;
+    std::optional<std::string> read_attribute(const std::function<ssize_t(void*, std::size_t)>& get) const;
     void check_link_owner(const Place& link) const;
     std::filesystem::path target_of(const Place& link) const;
 

@@ -38,9 +38,6 @@ constexpr std::size_t kStagedLetters = 6;
 std::atomic<const StagedName*> staged_now = nullptr;
 static_assert(std::atomic<const StagedName*>::is_always_lock_free, "a signal handler reads it");
 
-// Who may read the file: the owner, group and other of its mode, and any user or group named besides.
-constexpr const char* kAccessAcl = "system.posix_acl_access";
-
 sigset_t signals_of(std::span<const int> numbers) {
     sigset_t signals{};
     sigemptyset(&signals);
@@ -84,7 +81,7 @@ mode_t new_file_mode() {
 // The ACL of the file that is replaced, whole, or none where it has none, in place of any that the folder's default
 // gave the staged file. Where the file system takes none, there is nothing to keep.
 bool take_access_acl(int descriptor, const HeldFile& file) {
-    const std::optional<std::string> acl = file.attribute(kAccessAcl);
+    const std::optional<std::string> acl = file.access_acl();
     if (acl) return fsetxattr(descriptor, kAccessAcl, acl->data(), acl->size(), 0) == 0;
     return fremovexattr(descriptor, kAccessAcl) == 0 || errno == ENODATA || errno == ENOTSUP;
 }
@@ -196,6 +193,7 @@ void StagedFile::write(const standin::Node& root) {
 
 // Nothing may change between the checks and the rename but what only the kernel could have stopped.
 void StagedFile::commit() {
+    const Descriptor lock = file_.lock();  // before the signals are held, so that a Ctrl-C still ends its wait
     const EndingSignalsHeld held;
     struct stat written {};
     struct stat named {};
@@ -204,7 +202,7 @@ void StagedFile::commit() {
         file_.refuse("the staged file " + (file_.folder_path() / leaf_).string() + " was replaced or removed");
     }
     file_.check_unchanged();
-    if (renameat(file_.folder(), leaf_.c_str(), file_.folder(), file_.leaf().c_str()) != 0) file_.fail();
+    file_.replace_with(leaf_);
     staged_now = nullptr;
     leaf_.clear();
 }

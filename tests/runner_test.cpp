@@ -346,6 +346,7 @@ TEST_F(Runner, AFailedWriteIsReportedAndLeavesTheDeviceFileAsItWas) {
     const std::string before = read("device.xml");
     run("get");
     fs::create_symlink("nowhere.xml", folder() / "dangling.xml");
+    fs::create_symlink("missing/nowhere.xml", folder() / "dangling-folder.xml");
     const auto files = file_count();
 
     expect_one_line(run(edit + "device.xml", "ulimit -f 1"), 2, "cannot write");
@@ -355,8 +356,10 @@ TEST_F(Runner, AFailedWriteIsReportedAndLeavesTheDeviceFileAsItWas) {
     expect_one_line(run(edit + "missing/device.xml"), 2, "cannot write");
     expect_one_line(run(edit + "."), 2, "not a regular file");
     // As cp does not write through it: the file that it names may be meant to be made elsewhere.
-    expect_one_line(run(edit + "dangling.xml"), 2,
-                    "cannot write dangling.xml: a symbolic link to a file that does not exist");
+    for (const std::string link : {"dangling.xml", "dangling-folder.xml"}) {
+        expect_one_line(run(edit + link), 2,
+                        "cannot write " + link + ": a symbolic link to a file that does not exist");
+    }
     EXPECT_EQ(read("device.xml"), before);
     EXPECT_EQ(fs::read_symlink(folder() / "dangling.xml"), "nowhere.xml");
     EXPECT_EQ(file_count(), files);
@@ -534,6 +537,63 @@ TEST_F(Runner, ASaveKeepsTheAclOfItsFileAndTakesNoneFromTheFolder) {
     ASSERT_EQ(setfacl("-d -m u:1234:r--", folder()), 0);
     ASSERT_EQ(run("edit --device saved.xml --save new.xml delete-primary.xml").status, 0);
     EXPECT_NE(access_acl(folder() / "new.xml"), "") << "a new file takes the folder's default ACL, as any does";
+}
+
+// A save takes the ACL of the very file that it replaces, where it may read that file, even with no /proc, as in a
+// root folder of its own, and never another file's, as where a /proc of that folder's own leads elsewhere. A user who
+// may replace the file but not read it needs /proc for its ACL, and without it saves nothing.
+TEST_F(Runner, ASaveTakesTheAclOfTheFileThatItReplacesAndOfNoOther) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can hide /proc and save as another user";
+    if (!keeps_acls(folder())) GTEST_SKIP() << "this file system keeps no ACL";
+    if (std::system("unshare --mount true 2>/dev/null") != 0) GTEST_SKIP() << "this machine lets no test hide /proc";
+    const std::string hidden = "mount -t tmpfs none /proc";
+    // Each descriptor that the run may hold leads to a file that lets user 1234 write it.
+    const std::string misleading = hidden + " && mkdir -p /proc/self/fd && for n in $(seq 0 63); do ln -s '" +
+                                   (folder() / "shared.xml").string() + "' /proc/self/fd/$n; done";
+    const std::string as_user =
+        "setpriv --reuid=" + std::to_string(kUser) + " --regid=" + std::to_string(kUsersGroup) + " --clear-groups ";
+    write("shared.xml", "");
+    ASSERT_EQ(setfacl("-m u:1234:rw-", folder() / "shared.xml"), 0);
+    const std::string before = read("two-addresses.xml");
+    const fs::path saved = folder() / "saved.xml";
+    fs::permissions(folder(), fs::perms::all);
+    run_a_copy_of_the_runner();
+    run("get");  // for its out and err
+
+    struct Case {
+        std::string proc;
+        std::string user;
+        std::string entry;  // of the saved file's own ACL
+        bool saves;
+    };
+    for (const auto& [proc, user, entry, saves] : std::vector<Case>{
+             {hidden, "", "", true},
+             {hidden, "", "u:3456:r--", true},
+             {misleading, "", "", true},
+             {hidden, as_user, "", false},
+             {misleading, as_user, "", false},
+         }) {
+        SCOPED_TRACE(proc + " " + user + " " + entry);
+        fs::remove(saved);
+        write("saved.xml", before);
+        ASSERT_EQ(chmod(saved.c_str(), S_IRUSR | S_IWUSR | S_IRGRP), 0);
+        ASSERT_EQ(setfacl(entry.empty() ? "-b" : "-m " + entry, saved), 0);
+        const std::string acl = access_acl(saved);
+        const auto files = file_count();
+
+        const Outcome outcome =
+            run("edit --plugin lib/libymap_ocifip.so --device two-addresses.xml --save saved.xml delete-primary.xml",
+                ":", "unshare --mount sh -c '" + proc + " && exec " + user + "\"$0\" \"$@\"'");
+        if (saves) {
+            EXPECT_EQ(outcome.status, 0) << outcome.err;
+            EXPECT_NE(read("saved.xml"), before);
+        } else {
+            expect_one_line(outcome, 2, "ifip-map: cannot write saved.xml: cannot read its ACL without /proc\n");
+            EXPECT_EQ(read("saved.xml"), before);
+        }
+        EXPECT_EQ(access_acl(saved), acl);
+        EXPECT_EQ(file_count(), files);
+    }
 }
 
 // Another user, who watches a folder and tries to open each file staged there for a device, over and over from the

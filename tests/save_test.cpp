@@ -2,17 +2,20 @@
 // may meanwhile put another file or a symbolic link in its place, or save an edit of their own. The save replaces
 // only the file that its name led to when the run began, and only while that file is as it was then.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/notation.h"
@@ -83,6 +86,7 @@ class HeldSave : public Runner {
         ASSERT_EQ(run("edit --device large.xml --save large-edited.xml delete-all.xml").status, 0);
         large_edited = read("large-edited.xml");
         write("errors", "");
+        write("errors2", "");
     }
 
     void TearDown() override { std::signal(SIGPIPE, pipe_action_); }
@@ -105,30 +109,83 @@ class HeldSave : public Runner {
         ASSERT_EQ(mkfifo((place() / "request").c_str(), S_IRUSR | S_IWUSR), 0);
     }
 
-    // Runs ifip-map edit --device DEVICE --save SAVE in the place, with the request on its fifo. The runner opens the
-    // request only once it has read the device, so `waiting` acts while the run waits for it. `staged` acts once the
-    // run has staged its save and printed the first of its edit, which must all be read before it may rename.
+    // ifip-map edit --device DEVICE --save SAVE in the place, with its request on a fifo there, and its errors in a
+    // file of the scratch folder. The runner opens the request only once it holds the file to save and has read the
+    // device, and then waits for it.
+    class EditOnAFifo {
+      public:
+        EditOnAFifo(const HeldSave& test, const std::string& device, const std::string& save, const std::string& fifo,
+                    const std::string& errors)
+            : test_(test),
+              errors_(errors),
+              runner_({"env", "-C", test.place(), RUNNER_PATH, "edit", "--device", device, "--save", save, fifo},
+                      test.folder() / errors),
+              fifo_(open_once_read(test.place() / fifo, runner_)) {}
+        EditOnAFifo(const EditOnAFifo&) = delete;
+        EditOnAFifo& operator=(const EditOnAFifo&) = delete;
+        ~EditOnAFifo() {
+            if (fifo_ >= 0) close(fifo_);
+        }
+
+        // False, and the case failed, where the run ended before it opened its request.
+        bool waits_for_its_request() {
+            if (fifo_ >= 0) return true;
+            ADD_FAILURE() << "the request was never read: " << test_.read(errors_);
+            if (!runner_.has_ended()) runner_.send(SIGKILL);
+            return false;
+        }
+
+        void give(const std::string& request) {
+            fcntl(fifo_, F_SETFL, 0);  // so that a write waits where the fifo is full
+            EXPECT_EQ(::write(fifo_, request.data(), request.size()), static_cast<ssize_t>(request.size()));
+            close(std::exchange(fifo_, -1));
+        }
+
+        const RunnerOnAPipe& runner() const { return runner_; }
+
+        // A run whose request was never given reads an empty one.
+        Ended finish() {
+            if (fifo_ >= 0) close(std::exchange(fifo_, -1));
+            const int status = runner_.finish();
+            return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test_.read(errors_)};
+        }
+
+      private:
+        const HeldSave& test_;
+        std::string errors_;
+        RunnerOnAPipe runner_;
+        int fifo_;
+    };
+
+    // Runs ifip-map edit --device DEVICE --save SAVE in the place, with the request on its fifo. `waiting` acts while
+    // the run waits for it. `staged` acts once the run has staged its save and printed the first of its edit, which
+    // must all be read before it may rename.
     Ended run_on_a_fifo(const std::string& device, const std::string& save, const std::string& request,
                         const std::function<void()>& waiting, const std::function<void()>& staged = nullptr) const {
-        RunnerOnAPipe runner({"env", "-C", place(), RUNNER_PATH, "edit", "--device", device, "--save", save, "request"},
-                             folder() / "errors");
-        const int fifo = open_once_read(place() / "request", runner);
-        if (fifo >= 0) {
+        EditOnAFifo run(*this, device, save, "request", "errors");
+        if (run.waits_for_its_request()) {
             waiting();
-            fcntl(fifo, F_SETFL, 0);  // so that a write waits where the fifo is full
-            const std::string text = read(request);
-            EXPECT_EQ(::write(fifo, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-            close(fifo);
+            run.give(read(request));
             if (staged) {
-                EXPECT_TRUE(runner.wait_for_output()) << "it ended before its output";
+                EXPECT_TRUE(run.runner().wait_for_output()) << "it ended before its output";
                 staged();
             }
-        } else {
-            ADD_FAILURE() << "the request was never read: " << read("errors");
-            if (!runner.has_ended()) runner.send(SIGKILL);
         }
-        const int status = runner.finish();
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, read("errors")};
+        return run.finish();
+    }
+
+    // Two runs that save dev.xml's edits to one file, each given its request only once both hold that file, so that
+    // both start before either saves, and then at once.
+    std::array<Ended, 2> run_together(const std::string& save, const std::array<std::string, 2>& requests) const {
+        fs::remove(place() / "request2");
+        EXPECT_EQ(mkfifo((place() / "request2").c_str(), S_IRUSR | S_IWUSR), 0);
+        EditOnAFifo first(*this, "dev.xml", save, "request", "errors");
+        EditOnAFifo second(*this, "dev.xml", save, "request2", "errors2");
+        if (first.waits_for_its_request() && second.waits_for_its_request()) {
+            first.give(read(requests[0]));
+            second.give(read(requests[1]));
+        }
+        return {first.finish(), second.finish()};
     }
 
     // All that the scratch folder holds, in each folder below it, without following links.
@@ -286,6 +343,55 @@ TEST_F(HeldSave, FollowsALinkInItsPlaceOnlyWhereItsUserOrTheFoldersOwnerPutIt) {
         }
         EXPECT_EQ(entries(), files);
     }
+}
+
+// However close together two saves of one file come, the later one sees the earlier one's rename and fails, so that
+// never both succeed while the file holds only one of their edits.
+TEST_F(HeldSave, OfTwoSavesOfOneFileAtOnceTheLaterFails) {
+    constexpr int kPairs = 150;
+    for (const auto& [save, reason] :
+         std::vector<std::pair<std::string, std::string>>{{"dev.xml", kReplaced}, {"new.xml", kMadeInItsPlace}}) {
+        SCOPED_TRACE(save);
+        for (int pair = 0; pair < kPairs; ++pair) {
+            make_place(before);
+            const std::ptrdiff_t files = entries() + 1;  // the second fifo
+            const auto [first, second] = run_together(save, {"delete-primary.xml", "other-edit.xml"});
+            ASSERT_FALSE(first.status == 0 && second.status == 0) << "both saved, in pair " << pair;
+            if (first.status != 0) expect_refused(first, save, reason);
+            if (second.status != 0) expect_refused(second, save, reason);
+            const bool saved = first.status == 0 || second.status == 0;
+            const std::string unsaved = save == "dev.xml" ? before : "";
+            EXPECT_EQ(read(place() / save), first.status == 0 ? edited : second.status == 0 ? other : unsaved);
+            EXPECT_EQ(entries(), files + (saved && save == "new.xml" ? 1 : 0));
+        }
+    }
+}
+
+// Whoever may read the file may lock it for as long as they like. A save waits a short while for them, then fails
+// rather than hang or go on without the lock; and one killed while it waits holds up no later save.
+TEST_F(HeldSave, FailsWhereAnotherProcessHoldsALockOnTheFile) {
+    constexpr const char* kLocked = "another process holds a lock on it";
+    make_place(before);
+    const fs::path device = place() / "dev.xml";
+    const int locked = open(device.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(locked, LOCK_SH), 0);
+    const std::ptrdiff_t files = entries() + 1;  // the second fifo
+    for (const Ended& ended : run_together("dev.xml", {"delete-primary.xml", "other-edit.xml"})) {
+        expect_refused(ended, "dev.xml", kLocked);
+    }
+    EXPECT_EQ(read(device), before);
+    EXPECT_EQ(entries(), files);
+
+    RunnerOnAPipe killed({"env", "-C", place(), RUNNER_PATH, "edit", "--device", "dev.xml", "--save", "dev.xml",
+                          "../delete-primary.xml"},
+                         folder() / "errors");
+    EXPECT_TRUE(killed.wait_for_output()) << "it ended before it printed its edit: " << read("errors");
+    killed.send(SIGKILL);
+    killed.finish();
+    close(locked);
+    const Outcome outcome = run("edit --device dev.xml --save dev.xml ../other-edit.xml", "cd place");
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(read(device), other);
 }
 
 }  // namespace

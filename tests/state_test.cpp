@@ -159,6 +159,20 @@ TEST(AddressStatus, AnUnconfiguredAddressShowsOnlyWhereItsSubinterfaceIsNew) {
                                           "Ethernet0/2 ipv6/addresses/address[fe80::1]/state/status=PREFERRED"));
 }
 
+// Where the subinterface is configured, an address that is not gives nothing, not even to the address before it.
+TEST(AddressStatus, AnUnconfiguredAddressLendsItsStateToNoOther) {
+    const Router router(configured("Ethernet0/1",
+                                   "ipv6-network{addresses{regular-addresses{"
+                                   "regular-address{address=2001:db8:a::1 prefix-length=64}}}}") +
+                        ipv6_details("detail{interface-name=Ethernet0/1 "
+                                     "address{address=2001:db8:a::1 address-state=active} "
+                                     "address{address=2001:db8:a::2 address-state=tentative}}"));
+    const std::string state = "Ethernet0/1 ipv6/addresses/address[2001:db8:a::1]/state/";
+    EXPECT_THAT(router.read({.kind = YFW_MAP_REQ_READ_ALL, .state_only = true}),
+                ElementsAre(state + "ip=2001:db8:a::1", state + "origin=STATIC", state + "prefix-length=64",
+                            state + "status=PREFERRED"));
+}
+
 TEST(PrivateModels, CountersThatHaveNoSubinterfaceDoNotLandOnThePreviousOne) {
     const std::string stray = "ipv4{ipv4-state{counters{in-pkts=666 out-pkts=666}}}";
     for (const std::string& entry : {

@@ -27,7 +27,8 @@ class VrrpGroup : public testing::TestWithParam<IpFamily> {
                               const std::string& after) {
         Router router;
         router.edit(on_port(before));
-        const std::string native_edit = router.edit(on_port(in_group(request)));
+        std::string native_edit;
+        EXPECT_NO_THROW(native_edit = router.edit(on_port(in_group(request)))) << name;
         EXPECT_EQ(vrrp_only(router.get_config()), vrrp_in(on_port(after))) << name << "\n" << native_edit;
     }
 
@@ -103,7 +104,9 @@ TEST_P(VrrpGroup, PreemptionAndItsDelayShareOneNativeLeaf) {
     });
 }
 
+// None of these edits writes a delete of what the group lacks, which a router refuses.
 TEST_P(VrrpGroup, VirtualAddressesAreASet) {
+    const ifip::Override host(standin::other_way(), standin::OtherWay::deleting_what_is_absent_fails);
     const std::string v1 = "virtual-address=$V1 ";
     const std::string v2 = "virtual-address=$V2 ";
     const std::string v9 = "virtual-address=$V9 ";
@@ -117,6 +120,7 @@ TEST_P(VrrpGroup, VirtualAddressesAreASet) {
         {"delete each", v1 + v2, "virtual-address!delete=$V1 virtual-address!delete=$V2", ""},
         {"delete all", v1 + v2, "virtual-address!delete", ""},
         {"delete all and add", v1 + v2, "virtual-address!delete " + v1 + v9, v1 + v9},
+        {"delete the only one, all and add", v1, "virtual-address!delete=$V1 virtual-address!delete " + v9, v9},
         {"add and delete all", v1 + v2, v1 + v9 + "virtual-address!delete", v1 + v9},
         {"replace", v1 + v2, "virtual-address!replace=$V9 virtual-address!replace=$V2", v2 + v9},
         {"replace by one", v1 + v2, "virtual-address!replace=$V2", v2},

@@ -90,6 +90,21 @@ TEST_P(VrrpRead, ConfigurationAndStateMeetInOneGroup) {
     EXPECT_EQ(written.find("vrrp-group"), written.rfind("vrrp-group")) << written;
 }
 
+// The configuration is read first and ends at the last group, but each running router finds its own group.
+TEST_P(VrrpRead, EachGroupOfAnAddressMeetsItsOwnState) {
+    const Router router = router_with(
+        interfaces(addressed(kPort)) +
+        configuration(routers_of(kPort, "virtual-router{vr-id=1 priority=120} virtual-router{vr-id=2 priority=110}")) +
+        running(running_router(kPort, 1) +
+                running_router(kPort, 2,
+                               "preempt-flag=false preempt-delay-time=0 is-accept-mode=true operational-priority=80")));
+    const std::string first = std::string("state{virtual-router-id=1 priority=120 ") + kReportedState + "}";
+    const std::string second =
+        "state{virtual-router-id=2 priority=110 preempt=false preempt-delay=0 accept-mode=true current-priority=80}";
+    EXPECT_EQ(vrrp_only(router.get()),
+              vrrp_in(below_first(group(1, "priority=120", first) + group(2, "priority=110", second))));
+}
+
 TEST_P(VrrpRead, AGroupKnownFromStateAloneHasItsKey) {
     const char* const name = "Ethernet0/2.1000";
     const Router router = router_with(interfaces(addressed(name)) + running(running_router(name, 7)));

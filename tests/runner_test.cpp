@@ -778,7 +778,8 @@ class InterruptedSave : public Runner {
     }
 
     // Sends the signal while the save of saved.xml is staged, and gives the status that the run then ends with, as
-    // waitpid does. A run leaves nothing beside the device, and says nothing, however it ends.
+    // waitpid does. A run says nothing, however it ends, and leaves nothing beside the device but after a kill, which
+    // gives it no time to remove its staged file.
     int status_after(int signal, std::vector<std::string> launcher) {
         const fs::path saved = folder() / "saved.xml";
         write("saved.xml", before);
@@ -794,7 +795,7 @@ class InterruptedSave : public Runner {
         runner.send(signal);
         const int status = runner.finish();
         EXPECT_EQ(read("err"), "");
-        EXPECT_EQ(file_count(), files_);
+        EXPECT_EQ(file_count(), signal == SIGKILL ? files_ + 1 : files_);
         return status;
     }
 
@@ -818,6 +819,19 @@ TEST_F(InterruptedSave, LeavesTheDeviceAsItWasAndNothingBesideIt) {
     const int status = status_after(SIGHUP, {"nohup"});
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     EXPECT_EQ(read("saved.xml"), edited);
+}
+
+// The staged file that a killed run left stays where it is, for nothing tells the next run that its maker is gone, and
+// the next save of the device goes past it.
+TEST_F(InterruptedSave, SavesPastTheStagedFileThatAKilledRunLeft) {
+    const int status = status_after(SIGKILL, {});
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(read("saved.xml"), before);
+    const std::ptrdiff_t files = file_count();
+    const Outcome outcome = run("edit --device saved.xml --save saved.xml delete-all.xml");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(read("saved.xml"), edited);
+    EXPECT_EQ(file_count(), files);
 }
 
 // There a signal at its default action ends nothing, as for the only process of a container.

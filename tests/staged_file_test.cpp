@@ -1,12 +1,18 @@
 // The file that a save stages beside the device, where another user may write the folder.
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "runner/staged_file.h"
+#include "staged_file/fail_next_write.h"
 #include "staged_file/signal_on_create.h"
 #include "standin/data/tree.h"
 #include "standin/data/xml.h"
@@ -22,6 +28,11 @@ class StagedFile : public testing::Test {
     StagedFile() {
         folder.write(device, "before");
         folder.write(target, "another's");
+        constexpr int kAddresses = 4096;
+        for (int index = 0; index < kAddresses; ++index) {
+            large.append_leaf(large.root(), "address",
+                              "10.0." + std::to_string(index / 256) + "." + std::to_string(index % 256));
+        }
     }
 
     // The one file beside the device that the test did not make.
@@ -36,6 +47,8 @@ class StagedFile : public testing::Test {
     const fs::path device = folder.path() / "device.xml";
     const fs::path target = folder.path() / "target.xml";
     const standin::Tree edited{"data"};
+    // One that the file is handed a buffer at a time.
+    standin::Tree large{"data"};
 };
 
 // Right after it is made, the staged name is turned into a link that leads elsewhere, as a second process could.
@@ -62,12 +75,6 @@ TEST_F(StagedFile, WritesOnlyTheFileThatItMadeAndSavesNothingOnceThatLosesItsNam
 
 // The document is handed to the file a buffer at a time, and no byte may go missing where one buffer ends.
 TEST_F(StagedFile, SavesALargeDocumentAsItsWriterGivesIt) {
-    constexpr int kAddresses = 4096;
-    standin::Tree large{"data"};
-    for (int index = 0; index < kAddresses; ++index) {
-        large.append_leaf(large.root(), "address",
-                          "10.0." + std::to_string(index / 256) + "." + std::to_string(index % 256));
-    }
     std::ostringstream written;
     standin::write_xml(written, large.root());
     ASSERT_GT(written.str().size(), 4U * BUFSIZ);
@@ -78,6 +85,35 @@ TEST_F(StagedFile, SavesALargeDocumentAsItsWriterGivesIt) {
         file.commit();
     }
     EXPECT_EQ(folder.read(device), written.str());
+}
+
+// A disk may be full for a moment, and the writes after the one that failed go through: the document is then not
+// whole, whether the write that failed was of a full buffer or of the last part.
+TEST_F(StagedFile, SavesNothingWhereAWriteFailsOnce) {
+    const std::array<std::pair<const char*, const standin::Tree*>, 2> documents = {{
+        {"one buffer's and more", &large},
+        {"less than one buffer's", &edited},
+    }};
+    for (const auto& [size, document] : documents) {
+        SCOPED_TRACE(size);
+        folder.write(device, "before");
+        // Caught here rather than by a matcher, which would save a second time to say what the first one threw.
+        std::string error;
+        try {
+            const runner::HeldFile held(device);
+            runner::StagedFile file(held);
+            fail_next_write = ENOSPC;
+            file.write(document->root());
+            file.commit();
+        } catch (const std::system_error& failure) {
+            error = failure.what();
+        }
+        fail_next_write = 0;
+        EXPECT_THAT(error, testing::AllOf(testing::StartsWith("cannot write " + device.string() + ": "),
+                                          testing::HasSubstr(std::strerror(ENOSPC))));
+        EXPECT_EQ(folder.read(device), "before");
+        EXPECT_TRUE(staged().empty());
+    }
 }
 
 // A Ctrl-C or a kill may land as soon as the staged file exists, before the run has noted it down.

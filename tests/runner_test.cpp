@@ -560,20 +560,23 @@ TEST_F(Runner, ASaveTakesTheAclOfTheFileThatItReplacesAndOfNoOther) {
     run_a_copy_of_the_runner();
     run("get");  // for its out and err
 
+    const auto in_a_mount_namespace = [](const std::string& proc_setup, const std::string& user) {
+        return "unshare --mount sh -c '" + proc_setup + " && exec " + user + R"("$0" "$@"')";
+    };
+
     struct Case {
-        std::string proc;
-        std::string user;
+        std::string launcher;
         std::string entry;  // of the saved file's own ACL
         bool saves;
     };
-    for (const auto& [proc, user, entry, saves] : std::vector<Case>{
-             {hidden, "", "", true},
-             {hidden, "", "u:3456:r--", true},
-             {misleading, "", "", true},
-             {hidden, as_user, "", false},
-             {misleading, as_user, "", false},
+    for (const auto& [launcher, entry, saves] : std::vector<Case>{
+             {in_a_mount_namespace(hidden, ""), "", true},
+             {in_a_mount_namespace(hidden, ""), "u:3456:r--", true},
+             {in_a_mount_namespace(misleading, ""), "", true},
+             {in_a_mount_namespace(hidden, as_user), "", false},
+             {in_a_mount_namespace(misleading, as_user), "", false},
          }) {
-        SCOPED_TRACE(proc + " " + user + " " + entry);
+        SCOPED_TRACE(testing::Message() << launcher << " " << entry);
         fs::remove(saved);
         write("saved.xml", before);
         ASSERT_EQ(chmod(saved.c_str(), S_IRUSR | S_IWUSR | S_IRGRP), 0);
@@ -583,7 +586,7 @@ TEST_F(Runner, ASaveTakesTheAclOfTheFileThatItReplacesAndOfNoOther) {
 
         const Outcome outcome =
             run("edit --plugin lib/libymap_ocifip.so --device two-addresses.xml --save saved.xml delete-primary.xml",
-                ":", "unshare --mount sh -c '" + proc + " && exec " + user + "\"$0\" \"$@\"'");
+                ":", launcher);
         if (saves) {
             EXPECT_EQ(outcome.status, 0) << outcome.err;
             EXPECT_NE(read("saved.xml"), before);

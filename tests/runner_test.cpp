@@ -546,6 +546,9 @@ TEST_F(Runner, ASaveTakesTheAclOfTheFileThatItReplacesAndOfNoOther) {
     if (geteuid() != 0) GTEST_SKIP() << "only root can hide /proc and save as another user";
     if (!keeps_acls(folder())) GTEST_SKIP() << "this file system keeps no ACL";
     if (std::system("unshare --mount true 2>/dev/null") != 0) GTEST_SKIP() << "this machine lets no test hide /proc";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "a sanitized runner cannot run without /proc";
+#endif
     const std::string hidden = "mount -t tmpfs none /proc";
     // Each descriptor that the run may hold leads to a file that lets user 1234 write it.
     const std::string misleading = hidden + " && mkdir -p /proc/self/fd && for n in $(seq 0 63); do ln -s '" +

@@ -559,6 +559,7 @@ class StagedFileWatcher {
 
   private:
     [[noreturn]] static void watch(const fs::path& device, uid_t user, gid_t group, int stop, int reports);
+    static void count_queued(int events, const fs::path& device, int stop, Counts& counts);
     static bool opens_before_it_goes(const fs::path& file, int stop);
     bool report(void* into, std::size_t size) const;
 
@@ -627,17 +628,28 @@ bool StagedFileWatcher::report(void* into, std::size_t size) const {
 void StagedFileWatcher::watch(const fs::path& device, uid_t user, gid_t group, int stop, int reports) {
     const bool dropped =
         setgroups(0, nullptr) == 0 && setresgid(group, group, group) == 0 && setresuid(user, user, user) == 0;
-    const int events = dropped ? inotify_init1(IN_CLOEXEC) : -1;
+    const int events = dropped ? inotify_init1(IN_NONBLOCK | IN_CLOEXEC) : -1;
     if (events < 0 || inotify_add_watch(events, device.parent_path().c_str(), IN_CREATE | IN_MOVED_TO) < 0 ||
         ::write(reports, "", 1) != 1) {
         _exit(EXIT_FAILURE);
     }
-    const std::string staged_prefix = device.filename().string() + ".";
     Counts counts;
     std::array<pollfd, 2> waiting{{{events, POLLIN, 0}, {stop, POLLIN, 0}}};
+    // Each save has queued the name of its staged file before the test stops us, so once the stop shows, all that is
+    // queued is still read before the counts go back.
+    bool stopped = false;
+    while (!stopped && poll(waiting.data(), waiting.size(), -1) > 0) {
+        stopped = waiting[1].revents != 0;
+        count_queued(events, device, stop, counts);
+    }
+    _exit(::write(reports, &counts, sizeof counts) == sizeof counts ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+// Reads the events until none is left, and tries each staged file that they name.
+void StagedFileWatcher::count_queued(int events, const fs::path& device, int stop, Counts& counts) {
+    const std::string staged_prefix = device.filename().string() + ".";
     alignas(inotify_event) std::array<char, BUFSIZ> buffer{};
-    while (poll(waiting.data(), waiting.size(), -1) > 0 && waiting[1].revents == 0) {
-        const ssize_t size = ::read(events, buffer.data(), buffer.size());
+    for (ssize_t size = 0; (size = ::read(events, buffer.data(), buffer.size())) > 0;) {
         for (ssize_t at = 0; at < size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
@@ -646,7 +658,6 @@ void StagedFileWatcher::watch(const fs::path& device, uid_t user, gid_t group, i
             if (opens_before_it_goes(device.parent_path() / event->name, stop)) ++counts.opened;
         }
     }
-    _exit(::write(reports, &counts, sizeof counts) == sizeof counts ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 bool StagedFileWatcher::opens_before_it_goes(const fs::path& file, int stop) {

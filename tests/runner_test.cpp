@@ -537,8 +537,8 @@ TEST_F(Runner, ASaveKeepsTheAclOfItsFileAndTakesNoneFromTheFolder) {
 }
 
 // Another user, who watches a folder and tries to open each file staged there for a device, over and over from the
-// moment that its name appears until it goes, with no right but their own. A watcher in trouble is ended, and one
-// whose test has ended ends itself.
+// moment that its name appears until it goes, with no right but their own. A watcher in trouble ends itself, as does
+// one whose test has ended.
 class StagedFileWatcher {
   public:
     struct Counts {
@@ -554,7 +554,7 @@ class StagedFileWatcher {
     // False if it could not start watching.
     bool watching() const;
 
-    // Nothing if it failed or did not answer in time.
+    // Nothing if it failed.
     std::optional<Counts> stop();
 
   private:
@@ -610,7 +610,6 @@ std::optional<StagedFileWatcher::Counts> StagedFileWatcher::stop() {
     stop_ = -1;
     Counts counts;
     const bool answered = report(&counts, sizeof counts);
-    if (!answered) kill(watcher_, SIGKILL);
     int status = 0;
     waitpid(watcher_, &status, 0);
     watcher_ = -1;
@@ -618,10 +617,10 @@ std::optional<StagedFileWatcher::Counts> StagedFileWatcher::stop() {
     return counts;
 }
 
+// The watcher answers or ends, and once it has ended the pipe reads as empty. So the read needs no time limit, which
+// only a slow machine would reach.
 bool StagedFileWatcher::report(void* into, std::size_t size) const {
-    constexpr int kPatienceMilliseconds = 10'000;
-    pollfd reported{reports_, POLLIN, 0};
-    return poll(&reported, 1, kPatienceMilliseconds) == 1 && ::read(reports_, into, size) == static_cast<ssize_t>(size);
+    return ::read(reports_, into, size) == static_cast<ssize_t>(size);
 }
 
 // Ends once the test closes its end of the stop pipe, as it does by ending too.

@@ -603,8 +603,8 @@ TEST_F(Runner, ASaveTakesTheAclOfTheFileThatItReplacesAndOfNoOther) {
 }
 
 // Another user, who watches a folder and tries to open each file staged there for a device, over and over from the
-// moment that its name appears until it goes, with no right but their own. A watcher in trouble is ended, and one
-// whose test has ended ends itself.
+// moment that its name appears until it goes, with no right but their own. A watcher in trouble ends itself, as does
+// one whose test has ended.
 class StagedFileWatcher {
   public:
     struct Counts {
@@ -620,11 +620,12 @@ class StagedFileWatcher {
     // False if it could not start watching.
     bool watching() const;
 
-    // Nothing if it failed or did not answer in time.
+    // Nothing if it failed.
     std::optional<Counts> stop();
 
   private:
     [[noreturn]] static void watch(const fs::path& device, uid_t user, gid_t group, int stop, int reports);
+    static void count_queued(int events, const fs::path& device, int stop, Counts& counts);
     static bool opens_before_it_goes(const fs::path& file, int stop);
     bool report(void* into, std::size_t size) const;
 
@@ -675,7 +676,6 @@ std::optional<StagedFileWatcher::Counts> StagedFileWatcher::stop() {
     stop_ = -1;
     Counts counts;
     const bool answered = report(&counts, sizeof counts);
-    if (!answered) kill(watcher_, SIGKILL);
     int status = 0;
     waitpid(watcher_, &status, 0);
     watcher_ = -1;
@@ -683,27 +683,38 @@ std::optional<StagedFileWatcher::Counts> StagedFileWatcher::stop() {
     return counts;
 }
 
+// The watcher answers or ends, and once it has ended the pipe reads as empty. So the read needs no time limit, which
+// only a slow machine would reach.
 bool StagedFileWatcher::report(void* into, std::size_t size) const {
-    constexpr int kPatienceMilliseconds = 10'000;
-    pollfd reported{reports_, POLLIN, 0};
-    return poll(&reported, 1, kPatienceMilliseconds) == 1 && ::read(reports_, into, size) == static_cast<ssize_t>(size);
+    return ::read(reports_, into, size) == static_cast<ssize_t>(size);
 }
 
 // Ends once the test closes its end of the stop pipe, as it does by ending too.
 void StagedFileWatcher::watch(const fs::path& device, uid_t user, gid_t group, int stop, int reports) {
     const bool dropped =
         setgroups(0, nullptr) == 0 && setresgid(group, group, group) == 0 && setresuid(user, user, user) == 0;
-    const int events = dropped ? inotify_init1(IN_CLOEXEC) : -1;
+    const int events = dropped ? inotify_init1(IN_NONBLOCK | IN_CLOEXEC) : -1;
     if (events < 0 || inotify_add_watch(events, device.parent_path().c_str(), IN_CREATE | IN_MOVED_TO) < 0 ||
         ::write(reports, "", 1) != 1) {
         _exit(EXIT_FAILURE);
     }
-    const std::string staged_prefix = device.filename().string() + ".";
     Counts counts;
     std::array<pollfd, 2> waiting{{{events, POLLIN, 0}, {stop, POLLIN, 0}}};
+    // Each save has queued the name of its staged file before the test stops us, so once the stop shows, all that is
+    // queued is still read before the counts go back.
+    bool stopped = false;
+    while (!stopped && poll(waiting.data(), waiting.size(), -1) > 0) {
+        stopped = waiting[1].revents != 0;
+        count_queued(events, device, stop, counts);
+    }
+    _exit(::write(reports, &counts, sizeof counts) == sizeof counts ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+// Reads the events until none is left, and tries each staged file that they name.
+void StagedFileWatcher::count_queued(int events, const fs::path& device, int stop, Counts& counts) {
+    const std::string staged_prefix = device.filename().string() + ".";
     alignas(inotify_event) std::array<char, BUFSIZ> buffer{};
-    while (poll(waiting.data(), waiting.size(), -1) > 0 && waiting[1].revents == 0) {
-        const ssize_t size = ::read(events, buffer.data(), buffer.size());
+    for (ssize_t size = 0; (size = ::read(events, buffer.data(), buffer.size())) > 0;) {
         for (ssize_t at = 0; at < size;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
@@ -712,7 +723,6 @@ void StagedFileWatcher::watch(const fs::path& device, uid_t user, gid_t group, i
             if (opens_before_it_goes(device.parent_path() / event->name, stop)) ++counts.opened;
         }
     }
-    _exit(::write(reports, &counts, sizeof counts) == sizeof counts ? EXIT_SUCCESS : EXIT_FAILURE);
 }
 
 bool StagedFileWatcher::opens_before_it_goes(const fs::path& file, int stop) {

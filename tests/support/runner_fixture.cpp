@@ -86,12 +86,16 @@ RunnerOnAPipe::~RunnerOnAPipe() {
     if (runner_ > 0) waitpid(runner_, nullptr, 0);
 }
 
+// Whether the runner has ended is asked before the pipe is looked at: one that printed and ended in between would
+// otherwise seem to have ended first.
 bool RunnerOnAPipe::wait_for_output() const {
-    for (int held = 0; ioctl(output_, FIONREAD, &held) == 0 && held == 0;) {
-        if (has_ended()) return false;
+    for (;;) {
+        const bool ended = has_ended();
+        int held = 0;
+        if (ioctl(output_, FIONREAD, &held) != 0 || held > 0) return true;
+        if (ended) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return true;
 }
 
 bool RunnerOnAPipe::has_ended() const {

@@ -815,7 +815,6 @@ class InterruptedSave : public Runner {
         return status;
     }
 
-    static constexpr std::array kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
     std::string before;
     std::string edited;
 

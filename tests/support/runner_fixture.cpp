@@ -81,7 +81,7 @@ RunnerOnAPipe::RunnerOnAPipe(std::vector<std::string> command, const fs::path& e
     posix_spawnattr_init(&attributes);
     sigset_t ending{};
     sigemptyset(&ending);
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) sigaddset(&ending, signal);
+    for (const int signal : kEndingSignals) sigaddset(&ending, signal);
     posix_spawnattr_setsigdefault(&attributes, &ending);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     const int failure = posix_spawnp(&runner_, arguments[0], &actions, &attributes, arguments.data(), environ);

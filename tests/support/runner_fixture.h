@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 #include <sys/types.h>
 
+#include <array>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +13,9 @@
 #include "support/scratch_folder.h"
 
 namespace test {
+
+// The signals that end the runner from outside and leave it time to remove its staged file.
+inline constexpr std::array kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
 struct Outcome {
     int status;
